@@ -29,5 +29,3 @@ ctest --test-dir build/dev -j"$JOBS" --output-on-failure --no-tests=error
 # --- node and through corvalle-sim must print the same state hashes. (Build that
 # --- test with -sENVIRONMENT=node -sSINGLE_FILE=1: emscripten 3.1.6's loader
 # --- otherwise tries fetch() on node 18+ and fails.)
-
-echo "test: all tests passed"
