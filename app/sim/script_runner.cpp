@@ -1,0 +1,1 @@
+// the script runner lands here
