@@ -114,6 +114,10 @@ void Engine::Frame(double deltaSeconds) {
   input_->Sample();
   ui_->ProcessPointer(*input_);
 
+  if (pendingLoad_ >= 0) {  // asked for between frames (a scene's Awake at start-up)
+    UnloadActiveScene();
+    sceneToBuild_ = std::exchange(pendingLoad_, -1);
+  }
   if (sceneToBuild_ >= 0) {
     const int index = std::exchange(sceneToBuild_, -1);
     BuildScene(index);

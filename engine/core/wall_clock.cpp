@@ -67,7 +67,7 @@ std::string FormatIsoLocal(int64_t ticks) {
   int y = 0, m = 0, d = 0;
   CivilFromDays(totalSeconds / 86400, y, m, d);
   const int64_t secOfDay = totalSeconds % 86400;
-  char buf[32];
+  char buf[64];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", y, m, d, static_cast<int>(secOfDay / 3600),
                 static_cast<int>(secOfDay / 60 % 60), static_cast<int>(secOfDay % 60));
   return buf;
