@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/singleton.h"
+
+namespace cv {
+
+struct LevelDesignData;
+struct NutIdControl;
+
+// The spawn sequence of the level being played (on the level-design object).
+class LevelDesign : public eng::Singleton<LevelDesign> {
+ public:
+  LevelDesignData* data = nullptr;  // the record of this object's PlacedLevelDesign
+  int currentIndex = 0;             // next entry of the spawn sequence
+
+  LevelDesignData* GetData() const { return data; }
+
+  int CurrentLevelDesignIndex() const;
+  void SetCurrentLevelDesignIndex(int index);
+  int CurrentNutCount() const;
+  void SetCurrentNutCount(int count);
+
+  // Null once the sequence is used up.
+  const NutIdControl* GetCurrentNutIds();
+  void SaveLevelSystem();
+
+ protected:
+  void OnAwakeEvent() override;
+  void OnApplicationFocusEvent(bool hasFocus) override;
+};
+
+}  // namespace cv

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/math.h"
+#include "engine/core/singleton.h"
+#include "engine/physics/physics_world.h"
+
+namespace cv {
+
+class NutControl;
+class RWTouchHandler;
+
+// Picks up, drags and places the stacks.
+class TouchHandler : public eng::Singleton<TouchHandler> {
+ public:
+  bool touchFree = false;  // the board takes input
+  bool isDragging = false;
+  NutControl* currentNutControl = nullptr;
+  uint32_t layerMask = eng::kAllLayers;
+  eng::RaycastHit hit;
+  eng::Vec3 offset{0.0f};
+  eng::Vec3 beginOffset{0.0f};  // y: the height of the lifted nuts
+  RWTouchHandler* rwTouchHandler = nullptr;
+  std::function<void()> tAction;  // the per-frame action
+  eng::Vec3 fp{0.0f};
+  eng::Vec3 lp{0.0f};
+  eng::Vec3 mousePosition{0.0f};
+  eng::Vec3 offsetBegin{0.0f};
+
+  void SetTouchFree(bool b) { touchFree = b; }
+  void Failure();
+  void CurrentNutControlForLevelEnd();
+  eng::Vec3 GetMousePos() const;
+
+  void Update() override;
+
+ protected:
+  void OnStartEvent() override;
+
+ private:
+  void PlayAction();
+  void PickUp();
+  void DragStep();
+  void ReleaseFirstMode();
+  void ReleaseSecondMode();
+  void Accept();
+};
+
+}  // namespace cv

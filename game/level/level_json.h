@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/level/level_json_data.h"
+
+namespace cv {
+
+// Reads and writes level texts with type names on every object: records
+// carry "$type" first, lists are {"$type", "$values"}.
+class LevelJson {
+ public:
+  // Null when the text is not a level (logged); unknown members are ignored.
+  static std::unique_ptr<LevelJsonData> Read(const std::string& text);
+  // Indented, every record and list with its type name, exactly the listed members.
+  static std::string Write(const LevelJsonData& level);
+};
+
+}  // namespace cv

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/scene/component.h"
+
+namespace cv {
+
+class Bolt;
+
+// A cell opened by watching a rewarded advert. Declared with what the bolt
+// side uses; its own rules complete it.
+class BoltRewardedSystem : public eng::Component {
+ public:
+  void Set(Bolt* bolt);
+
+  // prefsId + "rwPrefsBolt" + level number; 0 while levels are not saved.
+  int GetLockPrefsState(int id) const;
+  void SetLockPrefsOne(int id);
+};
+
+}  // namespace cv

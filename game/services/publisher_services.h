@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "engine/app/engine.h"
+
+namespace cv {
+
+class AnalyticsClient;
+
+// The publisher's clients for one run, made ready by the start-up scene
+// before the game scene loads. Null entries mean "not ready": callers skip.
+struct PublisherServices {
+  std::shared_ptr<AnalyticsClient> analytics;
+
+  static PublisherServices& Current() { return eng::Engine::Current().GetProcess().Get<PublisherServices>(); }
+};
+
+}  // namespace cv
