@@ -1,0 +1,62 @@
+#include "app/sim/sim_state.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/sim/state_hash.h"
+#include "engine/app/engine.h"
+#include "engine/prefs/prefs.h"
+#include "game/app/game_automation.h"
+#include "platform/headless/headless_platform.h"
+
+namespace sim {
+namespace {
+
+// 0.1f printed as a double would be 0.10000000149011612.
+double ShortestDecimal(float value) {
+  char text[32];
+  for (int digits = 1; digits < 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) return std::strtod(text, nullptr);
+  }
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return std::strtod(text, nullptr);
+}
+
+nlohmann::json PrefAsJson(const eng::PrefValue& value) {
+  if (const auto* i = std::get_if<int32_t>(&value)) return *i;
+  if (const auto* f = std::get_if<float>(&value)) return ShortestDecimal(*f);
+  return std::get<std::string>(value);
+}
+
+// The board and economy: everything but the fields that move with time or
+// with what is on show.
+nlohmann::json HashedFields(const nlohmann::json& state) {
+  nlohmann::json fields = state;
+  for (const char* key : {"t", "clock", "screens", "events", "hash"}) fields.erase(key);
+  return fields;
+}
+
+}  // namespace
+
+nlohmann::json PrefsAsJson(const std::map<std::string, eng::PrefValue>& prefs) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, value] : prefs) out[key] = PrefAsJson(value);
+  return out;
+}
+
+nlohmann::json DescribeState(eng::HeadlessPlatform& platform) {
+  eng::Engine& engine = platform.GetEngine();
+  nlohmann::json state = {
+      {"t", platform.SecondsSinceLaunch()},
+      {"clock", eng::FormatIsoLocal(platform.WallTicks())},
+      {"screens", nlohmann::json::array()},
+      {"events", nlohmann::json::array()},
+      {"prefs", PrefsAsJson(engine.GetPrefs().All())},
+  };
+  cv::DescribeGameState(state);
+  state["hash"] = StateHash(HashedFields(state));
+  return state;
+}
+
+}  // namespace sim

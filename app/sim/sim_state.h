@@ -1,0 +1,24 @@
+#pragma once
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/prefs/pref_value.h"
+
+namespace eng {
+class HeadlessPlatform;
+}
+
+namespace sim {
+
+// The `state` line of the running game: t (seconds since the launch), clock,
+// screens, events, prefs, the game's own fields, and the hash of the prefs
+// and the game's fields (never of t, clock, screens or events, which differ
+// between equal boards).
+nlohmann::json DescribeState(eng::HeadlessPlatform& platform);
+
+// Every stored preference: integers and floats as JSON numbers (a float in
+// the shortest decimal that reads back as the same float), texts as strings.
+nlohmann::json PrefsAsJson(const std::map<std::string, eng::PrefValue>& prefs);
+
+}  // namespace sim

@@ -1,0 +1,23 @@
+#include "game/app/game_app.h"
+
+#include "engine/app/engine.h"
+#include "engine/scene/game_object.h"
+#include "game/app/startup_loader.h"
+
+namespace cv {
+
+GameContent GameContent::Shipped() {
+  const std::filesystem::path root = CORVALLE_CONTENT_DIR;
+  return {root / "levels", root / "remote_config.json"};
+}
+
+const GameContent& GameContent::Current() { return eng::Engine::Current().GetProcess().Get<GameContent>(); }
+
+void RegisterGameScenes(eng::Engine& engine, const GameContent& content) {
+  engine.GetProcess().Get<GameContent>() = content;
+  engine.RegisterScene(kStartupScene, "Startup",
+                       [] { eng::NewGameObject("StartupLoader")->AddComponent<StartupLoader>(); });
+  engine.RegisterScene(kGameScene, "Game", [] {});
+}
+
+}  // namespace cv

@@ -1,1 +1,0 @@
-// placeholder removed once the game's first files land
