@@ -12,8 +12,8 @@ class GameObject;
 class Transform;
 
 // A behaviour attached to a scene object. The engine calls the hooks in the
-// documented frame order (engine/app/frame_order.h); a component never calls
-// its own hooks.
+// frame order documented at the top of engine/app/engine.h; a component
+// never calls its own hooks.
 class Component : public Object {
  public:
   ~Component() override;
@@ -73,7 +73,7 @@ class Component : public Object {
   uint64_t creationOrder_ = 0;
 };
 
-// Schedules `method` of this component by its own name: INVOKE(SafetySpawn, 0.5).
+// Schedules `method` of this component by its own name: ENG_INVOKE(SafetySpawn, 0.5).
 #define ENG_INVOKE(method, delay) Invoke(#method, (delay), [this] { method(); })
 
 }  // namespace eng
