@@ -1,6 +1,7 @@
 #include "engine/sequence/scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/engine.h"
 #include "engine/core/assert.h"
@@ -13,6 +14,11 @@ namespace {
 // Frame times are sums of 1/60 steps; a wait of exactly 0.1 s must not
 // slip a frame over the last bit of rounding.
 constexpr double kTimeEpsilon = 1e-9;
+
+// Due times in whole steps of kTimeEpsilon. The same time reached from
+// different starts (0 + 0.5 and 27/60 + 0.05) differs in its last bits;
+// counted in steps it is equal, and start order decides as it should.
+int64_t DueStep(double due) { return std::llround(due / kTimeEpsilon); }
 }  // namespace
 
 struct Scheduler::Routine {
@@ -192,7 +198,7 @@ void Scheduler::RunDue(double scaledNow, double unscaledNow, int64_t frame) {
   for (auto& item : items_)
     if (IsDue(*item)) due.push_back(item.get());
   std::stable_sort(due.begin(), due.end(), [](const Item* a, const Item* b) {
-    if (a->due != b->due) return a->due < b->due;
+    if (DueStep(a->due) != DueStep(b->due)) return DueStep(a->due) < DueStep(b->due);
     if (a->order != b->order) return a->order < b->order;
     return a->seq < b->seq;
   });
