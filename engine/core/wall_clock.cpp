@@ -58,7 +58,9 @@ std::optional<int64_t> ParseIsoLocal(std::string_view text) {
     if (rest[0] != ':' || std::sscanf(owned.c_str() + consumed, ":%lf%n", &s, &more) != 1) return std::nullopt;
     if (static_cast<size_t>(more) != rest.size()) return std::nullopt;
   }
-  if (!IsValidDate(y, mo, d) || h > 23 || mi > 59 || s < 0 || s >= 60) return std::nullopt;
+  // Written so that a "nan" second (which sscanf accepts) fails too.
+  const bool clockValid = h >= 0 && h <= 23 && mi >= 0 && mi <= 59 && s >= 0 && s < 60;
+  if (!IsValidDate(y, mo, d) || !clockValid) return std::nullopt;
   return TicksFromLocal(y, mo, d, h, mi, s);
 }
 
@@ -87,7 +89,9 @@ int64_t SystemWallClock::NowTicks() const {
 
 void VirtualWallClock::Advance(double seconds) {
   const double exact = seconds * kTicksPerSecond + remainder_;
-  const double whole = std::floor(exact);
+  // Rounded, not floored: sixty 1/60 s steps sum to a hair under a second,
+  // and the clock must then read the whole second.
+  const double whole = std::round(exact);
   ticks_ += static_cast<int64_t>(whole);
   remainder_ = exact - whole;
 }

@@ -40,7 +40,7 @@ class VirtualWallClock : public WallClock {
 
  private:
   int64_t ticks_;
-  double remainder_ = 0;  // sub-tick part, so 1/60 s steps do not drift
+  double remainder_ = 0;  // rounding carried to the next step (under half a tick), so 1/60 s steps do not drift
 };
 
 }  // namespace eng
