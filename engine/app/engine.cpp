@@ -218,7 +218,11 @@ void Engine::OnActivationChanged(GameObject* object, bool nowActive) {
   for (size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
     if (nowActive) {
-      if (deferDepth_ == 0) AwakeAndEnable(c);
+      // Inside a factory or a scene build it waits with the new objects.
+      if (deferDepth_ > 0)
+        pendingAwake_.push_back(c);
+      else
+        AwakeAndEnable(c);
     } else {
       if (c->enableCalled_) {
         c->enableCalled_ = false;
