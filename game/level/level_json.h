@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/level/level_json_data.h"
 
@@ -14,6 +15,8 @@ class LevelJson {
   static std::unique_ptr<LevelJsonData> Read(const std::string& text);
   // Indented, every record and list with its type name, exactly the listed members.
   static std::string Write(const LevelJsonData& level);
+  // The same for records held elsewhere (the export reads them off the scene).
+  static std::string Write(int levelId, const std::vector<const LevelObjectData*>& allObjects);
 };
 
 }  // namespace cv
