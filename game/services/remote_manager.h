@@ -28,7 +28,9 @@ class RemoteManager : public eng::Singleton<RemoteManager> {
   std::vector<int> levelFunnelIds;
   std::vector<int> levelFunnelRecurringIds;
   std::vector<int> hadrLevelIds;
-  std::vector<int> levelFunnelIdsManuel;  // scene-set fallback funnel
+  // Scene-set: the funnel when the remote one is empty, without its first
+  // entry (so a placeholder 0 leads it). These are the shipped scene's values.
+  std::vector<int> levelFunnelIdsManuel{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   std::vector<int> coinSystemValues;
   std::vector<int> reviveSystemValues;
   int reviveCount = 3;
@@ -39,7 +41,10 @@ class RemoteManager : public eng::Singleton<RemoteManager> {
   std::vector<int> congratPopUpTargetsRecurring;
   int interFrequency = 120;
   int interFirstDelay = 600;
-  DefaultValues defValues;  // scene-set default of every list key
+  // Scene-set default of every list key. Empty: no remote entry means no
+  // targets, no congratulation targets, the coin and revive prices' fallback
+  // of 100, and the manual funnel.
+  DefaultValues defValues;
 
   int GetCongratCoinValue() const;
   int GetDefaultCoinValue() const;
@@ -68,9 +73,12 @@ class RemoteManager : public eng::Singleton<RemoteManager> {
   std::vector<int> GetTargetValuesRecurring() const;
 
  protected:
+  // Reads every field, in the order the tunables are documented.
   void OnAwakeEvent() override;
-  // Runs the life timer's catch-up once every field is filled.
-  void OnStartEvent() override;
+
+ private:
+  std::vector<int> ReadList(const char* key) const;
+  void FallBackToManualFunnel();
 };
 
 }  // namespace cv
