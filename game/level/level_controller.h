@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "engine/app/engine.h"
@@ -39,9 +40,12 @@ class LevelController : public eng::Component {
   // Writes the level under the data folder; logs "Enter an export name!" and
   // does nothing without a name.
   void ExportLevelJSON();
+  // Where the last export was written; empty when nothing was.
+  const std::filesystem::path& ExportedPath() const { return exportedPath_; }
 
  private:
   int boltCounter_ = 0;
+  std::filesystem::path exportedPath_;
 };
 
 }  // namespace cv

@@ -51,6 +51,18 @@ class LevelManager : public eng::Singleton<LevelManager> {
  protected:
   void OnAwakeEvent() override;
   void OnStartEvent() override;
+
+ private:
+  // The level number as a position; a negative stored number plays as 0.
+  static int PlayedLevelNumber();
+  // The funnel or the recurring list; every level text in id order (with a
+  // warning) when that list is empty, so a level can always be chosen.
+  const std::vector<std::string>& PlayList(bool recurring);
+  void TakeRemoteTargets(bool recurring, int remoteIndex) const;
+  // Builds the text at `start`, or the next one that builds.
+  void BuildFirstPlayable(const std::vector<std::string>& list, int start);
+
+  std::vector<std::string> everyLevelText_;
 };
 
 }  // namespace cv
