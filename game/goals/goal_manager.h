@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,23 +49,37 @@ class GoalManager : public eng::Singleton<GoalManager> {
   GoalNut* activeGoalNut = nullptr;
   eng::Tween barFilledTween;
   eng::Tween textIncreaseTween;
+  int rainbowTotal = 0;  // the level's goal: nuts to collect in all
   int currentRainbowCount = 0;
   int nextRainbowCount = 0;
   float currentIncreaseFilledValue = 0;
   float currentFilledValue = 0;
   float nextFilledValue = 0;
 
+  // The preference counting the completions of a level id: id + "goalIncrease".
+  static std::string GoalIncreaseKey(int levelId);
+
   void OpenGoalUi();
   void SetGoalNuts();
-  void SetRainbowNut(GoalNut* rainbowNut, int index);
+  // Sets the rainbow counter up for a goal of `rainbowCount` nuts (before
+  // the goal increase) at place `index` of the layout.
+  void SetRainbowNut(GoalNut* rainbowNut, int index, int rainbowCount);
   // Goal panel entrance; frees the board and spawns the first stacks.
   void SetPosition();
   void GoalControl(int id, int boltMaxCount);
   GoalNut* GetActiveGoalNut(int boltId) const;
   void SetClearPrefs();
-  void SetBarFilled(float nextValue);
+  // Advances the bar by the nuts one completed bolt brought (its capacity).
+  void SetBarFilled(int collectedNuts);
   void CompletedLevelForPrefs();
   void FailedControl();
+
+ private:
+  void MoveToLayoutPlace(GoalNut* nut, int index);
+  // The bar takes the panel's place once the panel has settled.
+  void ShowBar();
+  // Frees the board: the first stacks, the tutorial check, the booster bar.
+  void StartPlay();
 };
 
 }  // namespace cv

@@ -27,9 +27,13 @@ class GoalNut : public eng::Component {
   eng::Text* text = nullptr;
   eng::GameObject* tick = nullptr;
   eng::Tween tween;
+  // Set up by the level's goal set-up: only then is its count worth saving
+  // (an unset counter's 0 would read back as a level already won).
+  bool isSetUp = false;
 
   // id + "activeGoalCountt" + level number; -1 stored means nothing saved.
   std::string SavedCountKey() const;
+  // Stores currentGoalCount unless the level is judged lost.
   void SaveLevelSystem();
   void MoveRainbowForBar();
   // Runs SetGoalCountTxt after 0.5 s, as the delayed call "SetTxt".

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/singleton.h"
+#include "game/core/ui_types.h"
 
 namespace cv {
 
@@ -7,6 +8,7 @@ namespace cv {
 // board and level flow use; its own rules complete it.
 class PopUpManager : public eng::Singleton<PopUpManager> {
  public:
+  eng::Image* bg = nullptr;  // the full-screen dimmer
   bool isOpenPopUpBg = false;
 
   // Dims to `alpha` and blocks the board.

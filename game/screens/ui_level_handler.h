@@ -26,6 +26,7 @@ class UILevelHandler : public eng::Singleton<UILevelHandler> {
   bool isShake = false;
   std::vector<int> levelDifficultiesIds;
   std::vector<std::string> uiJsons;  // the seven preview texts
+  eng::GameObject* homeScreen = nullptr;  // the map's panel, hidden once a level starts
 
   void OpenHexaLevels();
   void PlayBtn();
@@ -41,8 +42,11 @@ class UILevelHandler : public eng::Singleton<UILevelHandler> {
   eng::Co AttentionLoopRoutine();
   eng::Co CloseHexaLevelsRoutine();
   eng::Co RetryStartRoutine();
+  eng::Co AttentionStepRoutine();
   // The hand-over to the level: tutorial, haptic, transition, map hidden.
   void HandOverToLevel();
+
+  eng::RoutineId attentionLoop_ = 0;
 };
 
 }  // namespace cv

@@ -14,6 +14,11 @@ class AnalyticsManager : public eng::Component {
   static int EventLevel();
 
   static void Event(const std::string& type, int level, const EventParameters* parameters = nullptr);
+  // The publisher's level calls, each with the level EventLevel(), the same
+  // number as decimal text and no parameters.
+  static void LevelStarted();
+  static void LevelCompleted();
+  static void LevelFailed();
   // "iap_item_tapped" with "item_name", then itemName + "_iap_item_tapped".
   static void IAPItemTapped(const std::string& itemName);
   static void Transaction(const std::string& type, int level, float amount, float currency,

@@ -27,6 +27,7 @@ class AudioManager : public eng::Singleton<AudioManager> {
   eng::AudioClipPtr failure;
   eng::AudioClipPtr wheelGun;
   eng::AudioClipPtr openGift;
+  eng::AudioSource* clipSource = nullptr;  // plays the clips that have no source of their own
   float f = 0;    // seconds since the component started
   float min = 0;  // nut clicks stay silent this long after the scene starts
 
@@ -36,6 +37,8 @@ class AudioManager : public eng::Singleton<AudioManager> {
   void PlayBottomMenuTap();
   void PlayPopUpOpen();
   void PlayNutClick();
+  // Plays `clip` once on clipSource (the popup, coin, flip and other clips).
+  void PlayClip(const eng::AudioClipPtr& clip);
 
   void Update() override;
 };

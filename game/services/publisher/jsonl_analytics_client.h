@@ -8,17 +8,19 @@
 namespace cv {
 
 // One analytics call as it was made; the level calls are named
-// "level_started", "level_completed" and "level_failed".
+// "level_started", "level_completed" and "level_failed" and carry the
+// level as text in originalLevelId.
 struct AnalyticsRecord {
   std::string name;
   int level = 0;
   EventParameters params;
+  std::string originalLevelId;  // level calls only
 };
 
 // The local stand-in for the publisher's analytics: every call is appended
 // as one JSON line to a file (events.jsonl in the data folder) and kept for
 // the automation state. A file that cannot be written is logged once; the
-// calls are still kept.
+// calls are still kept. An empty path keeps the calls without a file.
 class JsonlAnalyticsClient final : public AnalyticsClient {
  public:
   explicit JsonlAnalyticsClient(std::filesystem::path file);
@@ -34,6 +36,7 @@ class JsonlAnalyticsClient final : public AnalyticsClient {
 
  private:
   void Append(AnalyticsRecord record);
+  void WriteLine(const std::string& line);
 
   std::filesystem::path file_;
   std::vector<AnalyticsRecord> records_;

@@ -1,0 +1,41 @@
+#include "game/scene/loading_overlay.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/scene/scene_ui.h"
+#include "game/screens/loading_manager.h"
+
+namespace cv::scene {
+namespace {
+
+constexpr int kFrames = 4;
+
+}  // namespace
+
+// 1.2 s in all: a beat on the backdrop, two turns of the four-frame
+// spinner, then the fade (0.2 s) with the frames playing on. The times are
+// whole frames at 60 per second.
+LoadingManager* BuildLoadingOverlay() {
+  eng::Canvas* canvas = NewScreenCanvas("LoadingScreen", kLoadingOverlaySortingOrder);
+  auto* loading = canvas->gameObject()->AddComponent<LoadingManager>();
+  loading->canvasGroup = canvas->gameObject()->AddComponent<eng::CanvasGroup>();
+  loading->waitDuration = 0.2f;
+  loading->duration = 0.1f;
+  loading->forCount = 2;
+  for (int i = 0; i < kFrames; ++i) loading->sprites.push_back(NewSprite("loading_frame_" + std::to_string(i)));
+
+  // The backdrop catches every tap while the overlay stands.
+  eng::RectTransform* backdrop = NewFullRect("LoadingManager.backdrop", canvas->transform());
+  backdrop->gameObject()->AddComponent<eng::Image>()->sprite = NewSprite("loading_backdrop");
+  loading->loadingImage =
+      NewImage("LoadingManager.loadingImage", canvas->transform(), {360, 360}, {0, 0}, loading->sprites.front());
+  canvas->gameObject()->SetActive(false);
+  return loading;
+}
+
+}  // namespace cv::scene

@@ -1,0 +1,20 @@
+#include "game/services/publisher/analytics_record_json.h"
+
+namespace cv {
+
+nlohmann::json AnalyticsRecordJson(const AnalyticsRecord& record) {
+  nlohmann::json params = nlohmann::json::object();
+  for (const auto& [key, value] : record.params)
+    std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+  nlohmann::json line = {{"name", record.name}, {"level", record.level}, {"params", std::move(params)}};
+  if (!record.originalLevelId.empty()) line["originalLevelId"] = record.originalLevelId;
+  return line;
+}
+
+nlohmann::json AnalyticsRecordsJson(const std::vector<AnalyticsRecord>& records) {
+  nlohmann::json all = nlohmann::json::array();
+  for (const AnalyticsRecord& record : records) all.push_back(AnalyticsRecordJson(record));
+  return all;
+}
+
+}  // namespace cv
