@@ -6,9 +6,7 @@ class AudioManager;
 
 namespace cv::scene {
 
-// Gives the sound manager its sources and clips. The sounds are made here
-// from a few sine partials with a soft attack and a decay: short, distinct
-// in pitch and shape, and nothing to ship but code.
+// Gives the sound manager its sources and the game's shared clips.
 void FillGameSounds(AudioManager* audio);
 
 }  // namespace cv::scene
