@@ -21,6 +21,10 @@ class LevelDesign : public eng::Singleton<LevelDesign> {
 
   // Null once the sequence is used up.
   const NutIdControl* GetCurrentNutIds();
+  // One colour drawn uniformly from the palette of the level being played.
+  // Without a palette (no level-design object, or an empty one, which the
+  // level builder refuses) it logs an error and gives colour 0.
+  static int DrawPaletteColor();
   void SaveLevelSystem();
 
  protected:

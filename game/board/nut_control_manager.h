@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/app/engine.h"
@@ -9,6 +11,7 @@ namespace cv {
 class Nut;
 class NutControl;
 class NutPoint;
+struct NutIdControl;
 
 // The spawner: sends sets of three stacks to the slots, and lends bolts
 // their level-start nuts.
@@ -39,8 +42,15 @@ class NutControlManager : public eng::Singleton<NutControlManager> {
   Nut* GetNut();
 
  private:
+  using SlotAndPool = std::pair<NutPoint*, std::vector<NutControl*>*>;
+
   void SpawnerDefault();
   void SpawnerForPrefs();
+  // Left, right, center: the order in which every set is dealt.
+  std::array<SlotAndPool, 3> SlotsInDealOrder();
+  // The first stack of the pool, or a new copy of the stack template.
+  NutControl* TakeStack(std::vector<NutControl*>& pool);
+  static NutIdControl ShuffleStackColors(int chosenColor);
 };
 
 }  // namespace cv

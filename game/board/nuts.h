@@ -3,6 +3,10 @@
 
 #include "engine/scene/component.h"
 
+namespace eng {
+class Collider;
+}
+
 namespace cv {
 
 struct NutIdControl;
@@ -26,9 +30,20 @@ class Nuts : public eng::Component {
   void SetNutCountAndIds(const NutIdControl* nutIds);
   void SetNutIds(const NutIdControl* nutIds);
 
+  // Undoes this stack's highlight and red cells at once: another stack has
+  // been picked up and the cells now answer to it.
+  void ClearMarks();
+
  private:
+  bool IsBeingDragged() const;
+  void EnterFirstMode(Hexa* cell);
+  void EnterSecondMode(Hexa* cell);
+  void LeaveCell(Hexa* cell);
+  void MarkRed(Hexa* cell);
   void Highlight(Hexa* cell);
   void ClearHighlight(Hexa* cell);
+
+  std::vector<Hexa*> redHexas;  // cells this stack turned red
 };
 
 }  // namespace cv
