@@ -5,9 +5,11 @@
 #include "engine/core/math.h"
 #include "engine/core/singleton.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/object.h"
 
 namespace cv {
 
+class Bolt;
 class NutControl;
 class RWTouchHandler;
 
@@ -45,6 +47,14 @@ class TouchHandler : public eng::Singleton<TouchHandler> {
   void ReleaseFirstMode();
   void ReleaseSecondMode();
   void Accept();
+  // The bolt of the highlighted cell, or null.
+  Bolt* DropTarget() const;
+  void GoBackAndLetGo(float seconds);
+  // The cells' highlight and red answer to one stack at a time: the last
+  // one picked up. Picking up another undoes what the previous one left.
+  void TakeOverCells(NutControl* stack);
+
+  eng::Ref<NutControl> lastPicked;
 };
 
 }  // namespace cv
