@@ -202,7 +202,10 @@ void GoalManager::ShowBar() {
     if (text) eng::tween::Fade(text, 1.0f, 0.25).SetEase(Ease::Linear);
 }
 
+// The start check runs in the frame the entrance ends, just before it: a
+// level it has already ended (won at its start) is not opened for play.
 void GoalManager::StartPlay() {
+  if (const UserInterface* ui = UserInterface::Instance(); ui && (ui->isCompleted || ui->failEvent)) return;
   if (TouchHandler* touch = TouchHandler::Instance()) touch->touchFree = true;
   if (NutControlManager* spawner = NutControlManager::Instance()) {
     spawner->SetPrefsCount();
