@@ -46,15 +46,18 @@ void BuildSettingsButton(eng::RectTransform* settingsParent) {
                                     NewSprite("settings_button"));
 }
 
+// The frame is drawn over the fill (an outline), as its child, so hiding
+// the bar in a level without a target hides both.
 void BuildCongratBar(eng::RectTransform* congratBar) {
   auto* manager = eng::NewGameObject("CongratBarManager")->AddComponent<CongratBarManager>();
-  NewImage("CongratBarManager.frame", congratBar->transform(), {260, 44}, {0, 0}, NewSprite("congrat_bar_frame"))
-      ->raycastTarget = false;
   manager->filledImg =
       NewImage("CongratBarManager.filledImg", congratBar->transform(), {248, 32}, {0, 0}, NewSprite("congrat_bar_fill"));
   manager->filledImg->type = eng::ImageType::Filled;
   manager->filledImg->fillAmount = 0.2f;
   manager->filledImg->raycastTarget = false;
+  NewImage("CongratBarManager.frame", manager->filledImg->transform(), {260, 44}, {0, 0},
+           NewSprite("congrat_bar_frame"))
+      ->raycastTarget = false;
 }
 
 void BuildLevelLabels(LevelStartedUi* screen, eng::Transform* bar) {
