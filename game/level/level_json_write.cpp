@@ -26,10 +26,11 @@ ordered_json List(std::string_view type, ordered_json values) {
 ordered_json IntList(const std::vector<int>& values) { return List(level_type::kIntList, values); }
 
 // The shortest decimal that reads back as the same float, so 0.1f is
-// written 0.1 and not as its double expansion.
+// written 0.1 and not as its double expansion; -0 (as rotations read back
+// from the scene can be) is written 0.
 double FileReal(float value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+  const auto end = std::to_chars(text, text + sizeof text - 1, value + 0.0f).ptr;
   *end = '\0';
   return std::strtod(text, nullptr);
 }
