@@ -16,6 +16,10 @@ struct Material {
   float smoothness = 0.5f;
   std::string texture;  // a texture or sprite name; empty for none
   bool transparent = false;
+  // A mark the front end may draw over the surface, so that looks are told
+  // apart by more than hue (an index into the front end's symbol set); -1
+  // for none.
+  int symbolId = -1;
 
   bool HasTexture() const { return !texture.empty(); }
 };
