@@ -80,6 +80,7 @@ class Bolt : public eng::Component {
 
   // Board model.
   BoltData* GetData() const { return data; }
+  bool IsFull() const { return activeNutsCount >= maxCount; }
   void ChangeMat(bool isDefaultMaterial);
   void ColliderOnOrOff(bool on);
   void SetKeyModel();
@@ -135,6 +136,23 @@ class Bolt : public eng::Component {
   eng::Co SetSwapNuts(Bolt* swapBolt, std::vector<Nut*> nuts);
   // Places one restored nut on the bolt, already at rest.
   void PlaceRestoredNut(Nut* nut);
+
+  // Board model helpers (bolt.cpp).
+  void ReadCapacity();
+  void PlaceInitialNut(int colourId);
+  void HideInitialNuts();
+  // A special cell: out of play, its own look shown, shaft, cell and nuts hidden.
+  void CloseCell(eng::Component* closedLook);
+  void GiveKeyToCarrier();
+  // Flow helpers (bolt_flow.cpp).
+  void RecordInitialNutsChanged();
+  void AppendNut(Nut* nut);  // the list side of AddNut
+  void TakeJokerColour(int colourId);
+  void CompleteRecoloured();
+  eng::Co CompleteWhenSettledRoutine(std::vector<Nut*> nuts);
+  bool ChoosePartner();  // false when the rule must stop at once
+  void ConsiderCandidate(Bolt* neighbor);
+  bool PartnerGives(float ownRate) const;
 };
 
 }  // namespace cv

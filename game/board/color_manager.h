@@ -23,7 +23,11 @@ class ColorManager : public eng::Singleton<ColorManager> {
   eng::MaterialPtr colorfulMat;
   eng::MaterialPtr hardGroundMat;
   eng::MeshRenderer* groundMeshRenderer = nullptr;
+  // Shown, with a logged error, for a colour id the table does not hold
+  // (a bad level file or saved array): clearly wrong, never out of range.
+  eng::MaterialPtr missingMat;
 
+  // Plain look-ups by colour id; an id outside the table gives missingMat.
   const eng::MaterialPtr& GetMaterial(int id) const;
   const eng::MaterialPtr& GetSelectedMaterial(int id) const;
   // The board's ground takes the hard-level look.

@@ -1,0 +1,81 @@
+#include "game/board/nut.h"
+
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "game/board/bolt.h"
+#include "game/board/bolt_manager.h"
+#include "game/board/duration_and_rotation_handler.h"
+#include "game/board/object_rotator.h"
+#include "game/board/timing_table.h"
+#include "game/services/audio_manager.h"
+#include "game/services/haptic_manager.h"
+
+namespace cv {
+namespace {
+
+float PlaceHeight(int nutsBelow) { return static_cast<float>(nutsBelow) * 0.15f - 0.24f; }
+
+// The click of a nut arriving on top of a shaft.
+void PlayLanding() {
+  if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayLight();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayNutClick();
+}
+
+}  // namespace
+
+void Nut::GoToTheNeighborBolt(Bolt* bolt) {
+  if (!isDefaultMat) ChangeMat();
+  neighborBolt = bolt;
+  bolt->isItContinuous = true;
+  StartCoroutine(GoToTheNeighborBoltRoutine(bolt));
+}
+
+eng::Co Nut::GoToTheNeighborBoltRoutine(Bolt* receiver) {
+  const BoltManager* tables = BoltManager::Instance();
+  const float jumpDuration = DurationAndRotationHandler::Instance()->jumpDuration;
+
+  Bolt* giver = activeBolt;
+  giver->RemoveNut(this);
+  const int leavingPlace = giver->activeNutsCount - giver->maxCount + 5;
+  const float shaftTop = giver->topPointEulerYValue;
+  oldDuration = TimingEntry(tables->durationList, leavingPlace, "durationList");
+  oldRotation = TimingEntry(tables->rotationValueList, leavingPlace, "rotationValueList");
+  indexTopDuration = leavingPlace;
+  durationTop = TimingEntry(tables->durationTopReverseList, leavingPlace, "durationTopReverseList");
+
+  activeBolt = receiver;
+  const int below = receiver->activeNutsCount;
+  indexDuration = below - receiver->maxCount + 5;
+  targetYValue = PlaceHeight(below);
+  duration = TimingEntry(tables->durationList, indexDuration, "durationList");
+  rotationValue = TimingEntry(tables->rotationValueList, indexDuration, "rotationValueList");
+  receiver->AddNut(this, false, false, true);
+
+  // Unscrew to the giver's shaft top, then hop over to the receiver's.
+  objectRotator->StartRotation(1, -oldRotation, oldDuration, true);
+  const eng::Vec3 here = transform()->LocalPosition();
+  eng::tween::LocalMove(transform(), {here.x, shaftTop, here.z}, oldDuration)
+      .SetEase(eng::Ease::Linear)
+      .OnComplete([this, receiver, jumpDuration] {
+        transform()->SetParent(receiver->transform(), true);
+        const float z = transform()->LocalEulerAngles().z;
+        eng::tween::LocalRotate(transform(), {0, 0, z + 180}, jumpDuration).SetEase(eng::Ease::Linear);
+        eng::tween::LocalJump(transform(), {0, receiver->topPointEulerYValue, 0}, 0.2f, 1, jumpDuration)
+            .SetEase(eng::Ease::Linear)
+            .OnComplete(PlayLanding);
+      });
+  co_await eng::Wait{oldDuration + jumpDuration};
+  co_await eng::Wait{0.05};
+
+  // Screw down; the nut that fills the receiver frees it.
+  eng::tween::LocalMoveY(transform(), targetYValue, duration)
+      .SetEase(eng::Ease::Linear)
+      .OnComplete([receiver, below] {
+        if (below + 1 < receiver->maxCount) return;
+        receiver->isItContinuous = false;
+        if (receiver->isItSuccess) receiver->CompletedBolt();
+      });
+  objectRotator->StartRotation(1, rotationValue, duration, false);
+}
+
+}  // namespace cv

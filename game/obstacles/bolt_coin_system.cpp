@@ -1,0 +1,18 @@
+// The coin cell as far as the bolt set-up needs it; its price, the purchase
+// and the opening come with the coin-and-ad-cell work.
+#include "game/obstacles/bolt_coin_system.h"
+
+#include "game/obstacles/closed_cell_state.h"
+
+namespace cv {
+namespace {
+constexpr const char* kOpenedWord = "coinPrefsBolt";
+}
+
+void BoltCoinSystem::Set(Bolt* /*bolt*/) {}
+
+int BoltCoinSystem::GetLockPrefsState(int id) const { return ClosedCellState::Get(id, kOpenedWord, true); }
+
+void BoltCoinSystem::SetLockPrefsOne(int id) { ClosedCellState::Set(id, kOpenedWord, 1); }
+
+}  // namespace cv
