@@ -53,7 +53,9 @@ int LevelDesign::DrawPaletteColor() {
   const LevelDesign* design = Instance();
   const std::vector<int>* palette = design && design->data ? &design->data->activeNutIds.activeNutIds : nullptr;
   if (!palette || palette->empty()) {
-    eng::Log::Error("LevelDesign: the level has no palette (\"activeNutIds\") to draw a stack colour from; using colour 0");
+    eng::Log::Error(std::string("LevelDesign: ") + (design && design->data ? "the level's palette (\"activeNutIds\") is empty"
+                                                                          : "no level is built") +
+                    ", so a stack colour cannot be drawn; using colour 0");
     return 0;
   }
   return (*palette)[eng::Engine::Current().GetRandom().Range(0, static_cast<int>(palette->size()))];
