@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/app/engine.h"
-#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +15,7 @@
 #include "game/board/nut.h"
 #include "game/board/nut_pool_manager.h"
 #include "game/board/saved_level_guard.h"
+#include "game/board/timing_table.h"
 #include "game/board/unknown_prefs_control.h"
 #include "game/level/bolt_data.h"
 
@@ -79,9 +79,8 @@ void Bolt::PlaceRestoredNut(Nut* nut) {
   AddNut(nut, true, false, false);
   nut->targetYValue = below * kNutStep + kLowestNutY;
   nut->indexDuration = below - maxCount + 5;
-  const std::vector<float>& rotations = BoltManager::Instance()->rotationValueList;
-  ENG_ASSERT(nut->indexDuration >= 0 && nut->indexDuration < static_cast<int>(rotations.size()));
-  nut->rotationValue = nut->oldRotation = rotations[nut->indexDuration];
+  nut->rotationValue = nut->oldRotation =
+      TimingEntry(BoltManager::Instance()->rotationValueList, nut->indexDuration, "rotationValueList");
   nut->transform()->SetLocalPosition({0, nut->targetYValue, 0});
   eng::Vec3 euler = nut->transform()->EulerAngles();
   euler.y += nut->rotationValue;
