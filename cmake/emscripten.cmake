@@ -7,6 +7,13 @@ if(NOT EXISTS "${CORVALLE_EMSCRIPTEN_TOOLCHAIN}")
 endif()
 include("${CORVALLE_EMSCRIPTEN_TOOLCHAIN}")
 
+# The engine's sequences hand control from one coroutine to the next
+# (symmetric transfer), which WebAssembly can only do with tail calls; every
+# current browser and node 20 have them. clang 14 warns that the experimental
+# coroutine header it needs will go: that header is the only one it has.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -mtail-call -Wno-deprecated-experimental-coroutine")
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -mtail-call")
+
 # The header-only libraries Debian installs serve the web build too, but their
 # package files cannot be used as they are: emscripten only searches its own
 # sysroot, they add all of /usr/include (whose C headers would shadow

@@ -1,17 +1,24 @@
 #include "engine/prefs/prefs.h"
 
-#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/assert.h"
 #include "engine/core/log.h"
 
 namespace eng {
 namespace {
+uint32_t Bits(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);  // the web build's libc++ has no std::bit_cast
+  return bits;
+}
+
 // Bitwise for floats, so -0 replaces 0 and a NaN is not written every frame.
 bool SameValue(const PrefValue& a, const PrefValue& b) {
   const float* fa = std::get_if<float>(&a);
   const float* fb = std::get_if<float>(&b);
-  if (fa && fb) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);
+  if (fa && fb) return Bits(*fa) == Bits(*fb);
   return a == b;
 }
 }  // namespace

@@ -65,7 +65,10 @@ class [[nodiscard]] Co {
   Handle handle_;
 };
 
+// The awaiters have constructors so that Wait(s) works on clang 14 (the web
+// build), which lacks C++20's parenthesised aggregate initialisation.
 struct Wait {
+  explicit Wait(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Co::Handle h) const;
@@ -74,6 +77,7 @@ struct Wait {
 
 // Counts unscaled time: it runs on while the game is paused by time scale.
 struct WaitRealtime {
+  explicit WaitRealtime(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Co::Handle h) const;
@@ -81,6 +85,7 @@ struct WaitRealtime {
 };
 
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Co::Handle h) const;

@@ -1,5 +1,6 @@
-#include <charconv>
 #include <cstdlib>
+
+#include "engine/core/decimal_text.h"
 
 #include "game/level/bolt_data.h"
 #include "game/level/level_design_data.h"
@@ -28,12 +29,7 @@ ordered_json IntList(const std::vector<int>& values) { return List(level_type::k
 // The shortest decimal that reads back as the same float, so 0.1f is
 // written 0.1 and not as its double expansion; -0 (as rotations read back
 // from the scene can be) is written 0.
-double FileReal(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text - 1, value + 0.0f).ptr;
-  *end = '\0';
-  return std::strtod(text, nullptr);
-}
+double FileReal(float value) { return std::strtod(eng::ShortestDecimal(value + 0.0f).c_str(), nullptr); }
 
 ordered_json Vector(const eng::Vec3& v) {
   ordered_json vector = Record(level_type::kVector);

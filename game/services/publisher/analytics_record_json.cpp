@@ -4,8 +4,10 @@ namespace cv {
 
 nlohmann::json AnalyticsRecordJson(const AnalyticsRecord& record) {
   nlohmann::json params = nlohmann::json::object();
-  for (const auto& [key, value] : record.params)
+  for (const auto& [name, value] : record.params) {
+    const std::string& key = name;  // clang 14 (the web build) cannot capture a structured binding
     std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+  }
   nlohmann::json line = {{"name", record.name}, {"level", record.level}, {"params", std::move(params)}};
   if (!record.originalLevelId.empty()) line["originalLevelId"] = record.originalLevelId;
   return line;
