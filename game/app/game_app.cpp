@@ -3,6 +3,7 @@
 #include "engine/app/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/app/startup_loader.h"
+#include "game/scene/game_scene.h"
 
 namespace cv {
 
@@ -17,7 +18,7 @@ void RegisterGameScenes(eng::Engine& engine, const GameContent& content) {
   engine.GetProcess().Get<GameContent>() = content;
   engine.RegisterScene(kStartupScene, "Startup",
                        [] { eng::NewGameObject("StartupLoader")->AddComponent<StartupLoader>(); });
-  engine.RegisterScene(kGameScene, "Game", [] {});
+  engine.RegisterScene(kGameScene, "Game", scene::BuildGameScene);
 }
 
 }  // namespace cv

@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"launch\ntap nowhere:1\n", 2, "line 2: 'nowhere:1' is not a target"},
                     BadScript{"launch\ntap screen:1\n", 2, "line 2: screen:1 is not screen:X,Y"},
                     BadScript{"launch\ntap screen:2000,10\n", 2, "line 2: screen:2000,10 lands off the screen"},
-                    BadScript{"launch\ntap world:0,0,1\n", 2, "line 2: world:0,0,1 needs a main camera"},
-                    BadScript{"launch\ntap slot:left\n", 2, "line 2: slot: targets arrive with the board"},
+                    BadScript{"launch\ntap world:1,2\n", 2, "line 2: world:1,2 is not world:X,Y,Z"},
                     BadScript{"launch\ntap slot:middle\n", 2, "line 2: slot:middle names no slot"},
-                    BadScript{"launch\ndrag screen:1,1 bolt:7\n", 2, "line 2: bolt: targets arrive with the board"}));
+                    BadScript{"launch\ntap bolt:x\n", 2, "line 2: bolt:x: the bolt is named by its save id"},
+                    BadScript{"launch\ndrag screen:1,1 bolt:7\n", 2, "line 2: bolt:7 names no bolt of the level"}));
 
 TEST(ScriptRunnerTest, OneSecondAfterLaunchIsOneSecondOnBothClocks) {
   SimRun run;
@@ -276,14 +276,18 @@ TEST(ScriptRunnerTest, DragGlidesOverTwelveFramesHoldsOneAndReleases) {
 TEST(ScriptRunnerTest, AWorldTargetIsSeenThroughTheMainCamera) {
   SimRun run;
   ASSERT_EQ(run.Play("launch\n").exitCode, kExitOk);
-  eng::GameObject* cameraObject = eng::NewGameObject("Main Camera");
-  cameraObject->tag = eng::kMainCameraTag;
-  cameraObject->AddComponent<eng::Camera>();
+  const eng::Camera* camera = eng::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const eng::Transform* view = camera->transform();
+  auto worldTarget = [](eng::Vec3 p) {
+    return "world:" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
+  };
   PointerLog* log = AddPointerLog();
-  ASSERT_EQ(run.Play("tap world:0,0,10\n").exitCode, kExitOk);
+  ASSERT_EQ(run.Play("tap " + worldTarget(view->Position() + view->Forward() * 10.0f) + "\n").exitCode, kExitOk);
   ASSERT_FALSE(log->frames.empty());
   ExpectFrame(log->frames[0], true, true, false, {540, 960}, 0);
-  EXPECT_EQ(run.Play("tap world:0,0,-10\n").message, "line 3: world:0,0,-10 is behind the main camera");
+  const std::string behind = worldTarget(view->Position() - view->Forward() * 10.0f);
+  EXPECT_EQ(run.Play("tap " + behind + "\n").message, "line 3: " + behind + " is behind the main camera");
 }
 
 }  // namespace

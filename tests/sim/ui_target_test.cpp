@@ -14,21 +14,23 @@ using eng::test::NewBox;
 using eng::test::NewCanvas;
 using eng::test::NewImageBox;
 
-// Two buttons on the game scene's canvas; an overlay on a higher canvas
-// covers the second.
+constexpr int kAboveTheGame = 1000;
+
+// Two buttons on a canvas above every screen of the game scene; an overlay
+// on a higher canvas covers the second.
 struct MenuScene {
   test::SimRun run;
   int playClicks = 0, shopClicks = 0;
 
   MenuScene() {
     EXPECT_EQ(run.Play("launch\n").exitCode, kExitOk);
-    eng::Canvas* canvas = NewCanvas("Canvas");
+    eng::Canvas* canvas = NewCanvas("Canvas", kAboveTheGame);
     eng::Image* play = NewImageBox("Menu.playBtn", canvas, {300, 120}, {0, -600});
     play->gameObject()->AddComponent<eng::Button>()->onClick.AddListener([this] { ++playClicks; });
     NewBox("Label", play, {300, 120})->gameObject()->AddComponent<eng::Text>();
     eng::Image* shop = NewImageBox("Menu.shopBtn", canvas, {300, 120}, {0, 300});
     shop->gameObject()->AddComponent<eng::Button>()->onClick.AddListener([this] { ++shopClicks; });
-    NewImageBox("Overlay", NewCanvas("PopupCanvas", 5), {1080, 400}, {0, 300});
+    NewImageBox("Overlay", NewCanvas("PopupCanvas", kAboveTheGame + 5), {1080, 400}, {0, 300});
   }
 };
 
