@@ -17,6 +17,12 @@ inline constexpr float kFirstRowZ = 3.0f;
 // The play plane the slots stand on (docs/stacks-scene.md): bolts stand on it.
 inline constexpr float kBoardHeight = 2.4f;
 
+// The ground under the cells in view (docs/board-scene.md): its centre and size.
+inline constexpr float kGroundCentreX = 0.0f;
+inline constexpr float kGroundCentreZ = 4.75f;
+inline constexpr float kGroundWidth = 6.2f;
+inline constexpr float kGroundDepth = 5.2f;
+
 // The world position of a bolt standing on the cell at (column, row).
 eng::Vec3 CellCentre(int column, int row);
 

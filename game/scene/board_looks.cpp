@@ -55,6 +55,7 @@ BoardLooks::BoardLooks() {
   colorful = Textured(Look("colorful", 0xFFFFFF), "nut_rainbow");
   // Magenta with its own mark: unmistakably not a colour of the table.
   missing = Look("missing colour", 0xFF00FF, NutSymbol::Missing);
+  ground = Look("ground", 0x3A4150);
   hardGround = Look("hard ground", 0x2B2F3A);
 
   cellNormal = Look("cell", 0x6B7A8C);

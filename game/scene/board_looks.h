@@ -19,6 +19,7 @@ struct BoardLooks {
   eng::MaterialPtr metal;
   eng::MaterialPtr colorful;
   eng::MaterialPtr missing;
+  eng::MaterialPtr ground;
   eng::MaterialPtr hardGround;
 
   eng::MaterialPtr cellNormal;

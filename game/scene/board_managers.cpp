@@ -1,5 +1,6 @@
 #include "game/scene/board_managers.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/color_manager.h"
@@ -7,8 +8,23 @@
 #include "game/board/failure_manager.h"
 #include "game/scene/board_layout.h"
 #include "game/scene/board_looks.h"
+#include "game/scene/board_meshes.h"
 
 namespace cv {
+namespace {
+
+// The slab the cells stand on; the colour table gives it the hard-level look.
+eng::MeshRenderer* MakeGround(eng::Transform* parent) {
+  eng::GameObject* object = eng::NewGameObject("Ground", parent);
+  object->transform()->SetPosition({kGroundCentreX, kBoardHeight + kCellTopHeight - kCellThickness, kGroundCentreZ});
+  object->transform()->SetLocalScale({kGroundWidth, 1, kGroundDepth});
+  auto* renderer = object->AddComponent<eng::MeshRenderer>();
+  renderer->mesh = BoardMeshes::Current().ground;
+  renderer->materials = {BoardLooks::Current().ground};
+  return renderer;
+}
+
+}  // namespace
 
 eng::GameObject* MakeColorManager(eng::Transform* parent) {
   const BoardLooks& looks = BoardLooks::Current();
@@ -21,6 +37,7 @@ eng::GameObject* MakeColorManager(eng::Transform* parent) {
   colors->colorfulMat = looks.colorful;
   colors->hardGroundMat = looks.hardGround;
   colors->missingMat = looks.missing;
+  colors->groundMeshRenderer = MakeGround(object->transform());
   return object;
 }
 

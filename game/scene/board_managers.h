@@ -12,8 +12,9 @@ namespace cv {
 // Make the bolt manager before the timing handler: the handler fills the
 // bolt manager's tables as it wakes.
 
-// The colour table: every colour's normal and highlighted look, and the
-// hidden, metal and missing-colour looks.
+// The colour table: every colour's normal and highlighted look, the
+// hidden, metal and missing-colour looks, and the board's ground (a child)
+// that hard levels show in their own look.
 eng::GameObject* MakeColorManager(eng::Transform* parent);
 // The bolt registry with the scene-set timing tables (docs/board-scene.md).
 eng::GameObject* MakeBoltManager(eng::Transform* parent);

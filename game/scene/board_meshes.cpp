@@ -80,6 +80,7 @@ eng::MeshPtr MakePrism(const char* name, int sides, float radius, float holeRadi
 BoardMeshes::BoardMeshes() {
   cell = MakePrism("cell", 6, kCellRadius, 0, -kCellThickness, 0, 0);
   nut = MakePrism("nut", 6, kNutRadius, kShaftRadius + 0.02f, -kNutHeight / 2, kNutHeight / 2, 30);
+  ground = MakePrism("ground", 4, 0.70710678f, 0, -0.05f, 0, 45);
   for (int capacity = kSmallestCapacity; capacity <= kLargestCapacity; ++capacity)
     shaft[capacity] =
         MakePrism("shaft", 16, kShaftRadius, 0, kCellTopHeight, ShaftTopHeight(capacity) + kShaftTipClearance, 0);

@@ -68,6 +68,13 @@ TEST_F(ColourTable, NutLooksFollowTheColourIdAndTheNutsState) {
   EXPECT_EQ(nut->meshRenderer->material(), nut->jokerBolt->jokerMat);
 }
 
+TEST_F(ColourTable, AHardLevelGivesTheGroundItsOwnLook) {
+  ASSERT_NE(Colors().groundMeshRenderer, nullptr);
+  EXPECT_NE(Colors().groundMeshRenderer->material(), Colors().hardGroundMat);
+  ColorManager::Instance()->SetHardGround();
+  EXPECT_EQ(Colors().groundMeshRenderer->materials, std::vector<eng::MaterialPtr>{Colors().hardGroundMat});
+}
+
 TEST_F(ColourTable, AHiddenNutIsNotHighlighted) {
   Nut* nut = LooseNut(R);
   nut->SetUnknownMat(0);
