@@ -4,6 +4,7 @@
 
 #include "engine/scene/transform.h"
 #include "game/board/bolt_manager.h"
+#include "game/board/color_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/nut.h"
 #include "game/board/timing_table.h"
@@ -36,7 +37,7 @@ void Bolt::CompletedControl(bool isItPrefsControl) {
   }
   SetActiveGoalNut();
   completedId = prefsCompletedId = boltId;
-  boltId = -1;
+  boltId = kNoColor;
   isItSuccess = true;
   if (isItPrefsControl) {
     prefsCompletedWaitDuration = true;
@@ -54,7 +55,7 @@ void Bolt::CompletedBolt() {
   // the same set must not count it twice.
   if (!isItSuccess || activeNuts.empty()) return;
   completedNuts.clear();
-  boltId = -1;
+  boltId = kNoColor;
   isItFull = false;
   completedNuts = activeNuts;
   activeNuts.clear();
