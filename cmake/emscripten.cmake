@@ -11,8 +11,17 @@ include("${CORVALLE_EMSCRIPTEN_TOOLCHAIN}")
 # (symmetric transfer), which WebAssembly can only do with tail calls; every
 # current browser and node 20 have them. clang 14 warns that the experimental
 # coroutine header it needs will go: that header is the only one it has.
-string(APPEND CMAKE_CXX_FLAGS_INIT " -mtail-call -Wno-deprecated-experimental-coroutine")
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -mtail-call")
+# Debian's emscripten runs JavaScript tools (acorn) at link time from
+# /usr/share/nodejs, where Debian's node looks for modules but a node
+# installed from elsewhere does not.
+if(EXISTS "/usr/share/nodejs")
+  set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+endif()
+
+if(NOT CMAKE_CXX_FLAGS_INIT MATCHES "-mtail-call")  # this file is read more than once
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -mtail-call -Wno-deprecated-experimental-coroutine")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -mtail-call")
+endif()
 
 # The header-only libraries Debian installs serve the web build too, but their
 # package files cannot be used as they are: emscripten only searches its own

@@ -46,10 +46,13 @@ nlohmann::json PrefsAsJson(const std::map<std::string, eng::PrefValue>& prefs) {
 }
 
 nlohmann::json DescribeState(eng::HeadlessPlatform& platform) {
-  eng::Engine& engine = platform.GetEngine();
+  return DescribeState(platform.GetEngine(), platform.SecondsSinceLaunch(), platform.WallTicks());
+}
+
+nlohmann::json DescribeState(eng::Engine& engine, double seconds, int64_t wallTicks) {
   nlohmann::json state = {
-      {"t", platform.SecondsSinceLaunch()},
-      {"clock", eng::FormatIsoLocal(platform.WallTicks())},
+      {"t", seconds},
+      {"clock", eng::FormatIsoLocal(wallTicks)},
       {"screens", nlohmann::json::array()},
       {"events", nlohmann::json::array()},
       {"prefs", PrefsAsJson(engine.GetPrefs().All())},

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -6,6 +7,7 @@
 #include "engine/prefs/pref_value.h"
 
 namespace eng {
+class Engine;
 class HeadlessPlatform;
 }
 
@@ -16,6 +18,9 @@ namespace sim {
 // and the game's fields (never of t, clock, screens or events, which differ
 // between equal boards).
 nlohmann::json DescribeState(eng::HeadlessPlatform& platform);
+// The same for a game on any platform: `seconds` since the launch and the
+// wall clock's ticks are the platform's to say.
+nlohmann::json DescribeState(eng::Engine& engine, double seconds, int64_t wallTicks);
 
 // Every stored preference: integers and floats as JSON numbers (a float in
 // the shortest decimal that reads back as the same float), texts as strings.

@@ -3,8 +3,11 @@
 #include "engine/app/engine.h"
 #include "engine/core/assert.h"
 #include "engine/input/input.h"
+#include "engine/prefs/memory_pref_backend.h"
 #include "engine/prefs/prefs.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/prefs/sqlite_pref_backend.h"
+#endif
 
 namespace eng {
 namespace {
@@ -30,14 +33,14 @@ void Write(Prefs& prefs, const std::string& key, const PrefValue& value) {
 int64_t HeadlessPlatform::DefaultStartTicks() { return TicksFromLocal(2026, 1, 1, 12, 0, 0); }
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path dataDir)
-    : dataDir_(std::move(dataDir)), wall_(DefaultStartTicks()) {}
+    : dataDir_(std::move(dataDir)), memoryPrefs_(std::make_shared<MemoryPrefStore>()), wall_(DefaultStartTicks()) {}
 
 HeadlessPlatform::~HeadlessPlatform() { Quit(); }
 
 void HeadlessPlatform::Launch(const AppSetup& setUp) {
   ENG_ASSERT(!IsRunning());
   EngineConfig config;
-  config.prefs = std::make_unique<SqlitePrefBackend>(PrefsFile());
+  config.prefs = OpenPrefs();
   config.clock = std::make_unique<PlatformWallClock>(wall_);
   config.screen = ScreenInfo{};  // the virtual phone
   config.dataDir = dataDir_;
@@ -72,6 +75,14 @@ double HeadlessPlatform::SecondsSinceLaunch() const {
   return static_cast<double>(framesSinceLaunch_ - 1) / kFramesPerSecond;
 }
 
+std::unique_ptr<PrefBackend> HeadlessPlatform::OpenPrefs() const {
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<MemoryPrefBackend>(memoryPrefs_);
+#else
+  return std::make_unique<SqlitePrefBackend>(PrefsFile());
+#endif
+}
+
 void HeadlessPlatform::FeedPointer(bool pressed, Vec2 screenPoint) {
   GetEngine().GetInput().FeedPointer(pressed, screenPoint);
 }
@@ -83,7 +94,7 @@ void HeadlessPlatform::WritePref(const std::string& key, const PrefValue& value)
     Write(engine_->GetPrefs(), key, value);
     return;
   }
-  Prefs store(std::make_unique<SqlitePrefBackend>(PrefsFile()));
+  Prefs store(OpenPrefs());
   Write(store, key, value);
   store.Flush();
 }

@@ -12,6 +12,8 @@
 namespace eng {
 
 class Engine;
+class PrefBackend;
+struct MemoryPrefStore;
 
 // The application on no device: a virtual 1080 x 1920 phone, frames of
 // exactly 1/60 s, a wall clock that moves only with the frames (or when set)
@@ -64,7 +66,12 @@ class HeadlessPlatform {
   std::filesystem::path PrefsFile() const { return dataDir_ / "prefs.db"; }
 
  private:
+  std::unique_ptr<PrefBackend> OpenPrefs() const;
+
   std::filesystem::path dataDir_;
+  // The web build has no SQLite: its store lives in memory for as long as
+  // the platform, which spans its launches as the file does.
+  std::shared_ptr<MemoryPrefStore> memoryPrefs_;
   VirtualWallClock wall_;
   std::unique_ptr<Engine> engine_;
   int64_t framesSinceLaunch_ = 0;
