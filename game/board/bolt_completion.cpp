@@ -1,8 +1,7 @@
-#include "game/board/bolt.h"
-
 #include <algorithm>
 
 #include "engine/scene/transform.h"
+#include "game/board/bolt.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/color_manager.h"
 #include "game/board/duration_and_rotation_handler.h"

@@ -1,5 +1,4 @@
 #include "game/board/bolt.h"
-
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/failure_manager.h"
 #include "game/services/remote_manager.h"

@@ -1,13 +1,12 @@
-#include "game/board/bolt.h"
-
 #include <algorithm>
 
+#include "game/board/bolt.h"
+#include "game/board/bolt_manager.h"
 #include "game/board/bolt_prefs.h"
 #include "game/board/color_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/nut.h"
 #include "game/board/timing_table.h"
-#include "game/board/bolt_manager.h"
 #include "game/level/bolt_data.h"
 #include "game/services/remote_manager.h"
 
@@ -122,8 +121,8 @@ void Bolt::JokerBoltControl() {
   if (boltId == kJokerId) {
     for (Bolt* neighbor : neighborBolts) {
       if (neighbor->activeNutsCount < 1 || neighbor->boltId == kNoColor) continue;
-      if (!jokerNeighbor || jokerNeighbor->GetNutCountForJoker(jokerNeighbor->boltId) <
-                                neighbor->GetNutCountForJoker(neighbor->boltId))
+      if (!jokerNeighbor ||
+          jokerNeighbor->GetNutCountForJoker(jokerNeighbor->boltId) < neighbor->GetNutCountForJoker(neighbor->boltId))
         jokerNeighbor = neighbor;
     }
     if (jokerNeighbor) TakeJokerColour(jokerNeighbor->boltId);

@@ -1,5 +1,3 @@
-#include "game/board/nut.h"
-
 #include "engine/app/engine.h"
 #include "engine/core/random.h"
 #include "engine/scene/transform.h"
@@ -7,6 +5,7 @@
 #include "game/board/bolt.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
+#include "game/board/nut.h"
 #include "game/board/object_rotator.h"
 #include "game/board/timing_table.h"
 #include "game/goals/goal_manager.h"
@@ -76,9 +75,9 @@ void FlyToCounter(Nut* nut, const GoalNut* counter) {
   if (turn == 0) euler.z += 180;
   if (turn == 1) euler.z -= 180;
   eng::tween::LocalRotate(t, euler, flight, eng::RotateMode::Literal).SetEase(eng::Ease::Linear);
-  eng::tween::Move(t, counter->transform()->Position(), flight)
-      .SetEase(eng::Ease::InOutSine)
-      .OnComplete([nut] { nut->gameObject()->SetActive(false); });
+  eng::tween::Move(t, counter->transform()->Position(), flight).SetEase(eng::Ease::InOutSine).OnComplete([nut] {
+    nut->gameObject()->SetActive(false);
+  });
 }
 
 }  // namespace

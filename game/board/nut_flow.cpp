@@ -1,10 +1,9 @@
-#include "game/board/nut.h"
-
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "game/board/bolt.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
+#include "game/board/nut.h"
 #include "game/board/object_rotator.h"
 #include "game/board/timing_table.h"
 #include "game/services/audio_manager.h"
@@ -68,13 +67,11 @@ eng::Co Nut::GoToTheNeighborBoltRoutine(Bolt* receiver) {
   co_await eng::Wait{0.05};
 
   // Screw down; the nut that fills the receiver frees it.
-  eng::tween::LocalMoveY(transform(), targetYValue, duration)
-      .SetEase(eng::Ease::Linear)
-      .OnComplete([receiver, below] {
-        if (below + 1 < receiver->maxCount) return;
-        receiver->isItContinuous = false;
-        if (receiver->isItSuccess) receiver->CompletedBolt();
-      });
+  eng::tween::LocalMoveY(transform(), targetYValue, duration).SetEase(eng::Ease::Linear).OnComplete([receiver, below] {
+    if (below + 1 < receiver->maxCount) return;
+    receiver->isItContinuous = false;
+    if (receiver->isItSuccess) receiver->CompletedBolt();
+  });
   objectRotator->StartRotation(1, rotationValue, duration, false);
 }
 

@@ -12,7 +12,7 @@ namespace cv {
 struct BoardLooks {
   BoardLooks();
 
-  std::vector<eng::MaterialPtr> nutColours;      // by colour id
+  std::vector<eng::MaterialPtr> nutColours;       // by colour id
   std::vector<eng::MaterialPtr> selectedColours;  // by colour id
   eng::MaterialPtr joker;
   eng::MaterialPtr unknown;

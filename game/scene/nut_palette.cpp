@@ -16,12 +16,12 @@ const std::vector<NutColour>& NutPalette() {
   // The first ids are the ones early levels use: they differ most in
   // lightness too, so they read apart even in greyscale.
   static const std::vector<NutColour> palette{
-      {"vermillion", 0xD55E00, NutSymbol::Circle},  {"sky blue", 0x56B4E9, NutSymbol::Triangle},
-      {"yellow", 0xF0E442, NutSymbol::Square},      {"blue", 0x0072B2, NutSymbol::Diamond},
-      {"bluish green", 0x009E73, NutSymbol::Star},  {"reddish purple", 0xCC79A7, NutSymbol::Plus},
-      {"orange", 0xE69F00, NutSymbol::Heart},       {"indigo", 0x332288, NutSymbol::Ring},
-      {"wine", 0x882255, NutSymbol::Hexagon},       {"pale grey", 0xDDDDDD, NutSymbol::Cross},
-      {"olive", 0x999933, NutSymbol::Moon},         {"cyan", 0x88CCEE, NutSymbol::Drop},
+      {"vermillion", 0xD55E00, NutSymbol::Circle}, {"sky blue", 0x56B4E9, NutSymbol::Triangle},
+      {"yellow", 0xF0E442, NutSymbol::Square},     {"blue", 0x0072B2, NutSymbol::Diamond},
+      {"bluish green", 0x009E73, NutSymbol::Star}, {"reddish purple", 0xCC79A7, NutSymbol::Plus},
+      {"orange", 0xE69F00, NutSymbol::Heart},      {"indigo", 0x332288, NutSymbol::Ring},
+      {"wine", 0x882255, NutSymbol::Hexagon},      {"pale grey", 0xDDDDDD, NutSymbol::Cross},
+      {"olive", 0x999933, NutSymbol::Moon},        {"cyan", 0x88CCEE, NutSymbol::Drop},
   };
   return palette;
 }

@@ -109,12 +109,12 @@ struct Around {
 class NeighbourReach : public BoardFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NeighbourReach, TheTriggerReachesExactlyTheSixAdjacentCells) {
-  const int c = GetParam();  // the centre's column: even, then odd
+  const int c = GetParam();           // the centre's column: even, then odd
   const int up = c % 2 == 0 ? 0 : 1;  // the next column's cells sit half a row further on odd columns' side
   const std::vector<Around> around{
-      {c, 4, true},           {c, 2, true},           {c - 1, 2 + up, true}, {c - 1, 3 + up, true},
-      {c + 1, 2 + up, true},  {c + 1, 3 + up, true},  {c, 5, false},         {c, 1, false},
-      {c - 2, 3, false},      {c + 2, 3, false},      {c - 1, 1 + up, false}, {c + 1, 4 + up, false},
+      {c, 4, true},          {c, 2, true},          {c - 1, 2 + up, true},  {c - 1, 3 + up, true},
+      {c + 1, 2 + up, true}, {c + 1, 3 + up, true}, {c, 5, false},          {c, 1, false},
+      {c - 2, 3, false},     {c + 2, 3, false},     {c - 1, 1 + up, false}, {c + 1, 4 + up, false},
   };
   Bolt* centre = AddBolt({.column = c, .row = 3});
   std::vector<Bolt*> adjacent;
@@ -147,9 +147,7 @@ TEST_F(BoltSetUp, NeighboursComeInCreationOrderAndAreFixedAfterHalfASecond) {
 
 // --- Special cells ------------------------------------------------------------
 
-void Lock(Bolt* bolt, int keyId) {
-  bolt->data->boltLockSystem = {.keyId = keyId, .enableLock = true};
-}
+void Lock(Bolt* bolt, int keyId) { bolt->data->boltLockSystem = {.keyId = keyId, .enableLock = true}; }
 
 void CarryKey(Bolt* bolt, int keyId) { bolt->data->boltLockSystem = {.keyId = keyId, .enableLock = false}; }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/board/bolt.h"
-#include "game/level/bolt_data.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/nut.h"
 #include "game/board/object_rotator.h"
@@ -14,6 +13,7 @@
 #include "game/goals/combo_manager.h"
 #include "game/goals/goal_manager.h"
 #include "game/goals/goal_nut.h"
+#include "game/level/bolt_data.h"
 #include "game/obstacles/lock_system_for_bolt.h"
 #include "tests/game/board/board_fixture.h"
 
@@ -39,8 +39,7 @@ TEST_P(ThirdNut, CompletesACapacityThreeBoltOnlyWhenItIsOneColour) {
   EXPECT_EQ(bolt->activeNutsCount, 3);  // emptied only when the last nut has landed
 }
 
-INSTANTIATE_TEST_SUITE_P(OneColourOrMixed, ThirdNut,
-                         ::testing::Values(Arrival{{R, R}, true}, Arrival{{Y, R}, false}));
+INSTANTIATE_TEST_SUITE_P(OneColourOrMixed, ThirdNut, ::testing::Values(Arrival{{R, R}, true}, Arrival{{Y, R}, false}));
 
 TEST_F(Completion, SpinsTheNutsUpTopFirstThenSendsThemToTheCounter) {
   Bolt* bolt = Board({{.nuts = {R, R, R, R}}})[0];

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game/board/bolt.h"
-#include "game/level/bolt_data.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/failure_manager.h"
+#include "game/level/bolt_data.h"
 #include "game/screens/user_interface.h"
 #include "tests/game/board/board_fixture.h"
 
@@ -63,7 +63,9 @@ class SecondMode : public Failure, public ::testing::WithParamInterface<RoomCase
 
 TEST_P(SecondMode, IsLostWhenNoPlayableBoltHasRoomForAnyStack) {
   // 1, 2 and 0 free places.
-  Board({{.column = 0, .nuts = {R, R, R, R}}, {.column = 2, .capacity = 3, .nuts = {Y}}, {.column = 4, .capacity = 2, .nuts = {G, R}}});
+  Board({{.column = 0, .nuts = {R, R, R, R}},
+         {.column = 2, .capacity = 3, .nuts = {Y}},
+         {.column = 4, .capacity = 2, .nuts = {G, R}}});
   Offer(GetParam().stacks);
   EXPECT_EQ(failure.FailedControlForSecondMode(), GetParam().lost);
   EXPECT_EQ(failure.isItFailureLevel, GetParam().lost);

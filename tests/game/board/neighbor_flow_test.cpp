@@ -91,23 +91,21 @@ TEST_P(PartnerChoice, PicksTheRateTheRuleAsksForAmongFreeSameColourNeighbours) {
 }
 
 // Rates: [R] 101, [R, R] 102, [G, R] and [Y, R] 52 (capacity 5).
-INSTANTIATE_TEST_SUITE_P(
-    Examples, PartnerChoice,
-    ::testing::Values(
-        PartnerCase{"NotFullTakesTheLowestRateTheEarlierOnATie",
-                    {R},
-                    {{.column = 1, .row = 0, .nuts = {R, R}},
-                     {.column = 0, .row = 1, .nuts = {G, R}},
-                     {.column = 0, .row = 2, .nuts = {Y, R}}},
-                    1},
-        PartnerCase{"FullGivesToTheHighestRateTheLaterOnATieSkippingFullOnes",
-                    {Y, Y, R, R, R},
-                    {{.column = 1, .row = 0, .nuts = {R}},
-                     {.column = 0, .row = 1, .nuts = {G, R}},
-                     {.column = 0, .row = 2, .capacity = 2, .nuts = {Y, R}},
-                     {.column = 1, .row = 2, .nuts = {R}}},
-                    3}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, PartnerChoice,
+                         ::testing::Values(PartnerCase{"NotFullTakesTheLowestRateTheEarlierOnATie",
+                                                       {R},
+                                                       {{.column = 1, .row = 0, .nuts = {R, R}},
+                                                        {.column = 0, .row = 1, .nuts = {G, R}},
+                                                        {.column = 0, .row = 2, .nuts = {Y, R}}},
+                                                       1},
+                                           PartnerCase{"FullGivesToTheHighestRateTheLaterOnATieSkippingFullOnes",
+                                                       {Y, Y, R, R, R},
+                                                       {{.column = 1, .row = 0, .nuts = {R}},
+                                                        {.column = 0, .row = 1, .nuts = {G, R}},
+                                                        {.column = 0, .row = 2, .capacity = 2, .nuts = {Y, R}},
+                                                        {.column = 1, .row = 2, .nuts = {R}}},
+                                                       3}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(NeighbourFlow, AFullBoltGivesItsTopRunUntilTheColourChanges) {
   auto bolts = Board({{.row = 0, .nuts = {Y, Y, R, R, R}}, {.row = 1, .nuts = {R}}});
