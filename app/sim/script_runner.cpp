@@ -23,13 +23,14 @@ RunOutcome Failure(std::string message) { return {kExitFailure, std::move(messag
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(SimOptions options, std::ostream& out, std::ostream& notes) : out_(out), notes_(notes) {
-  setUpFailure_ = SetUp(options);
+ScriptRunner::ScriptRunner(SimOptions options, std::ostream& out, std::ostream& notes, HostMaker makeHost)
+    : out_(out), notes_(notes) {
+  setUpFailure_ = SetUp(options, makeHost);
 }
 
 ScriptRunner::~ScriptRunner() = default;
 
-RunOutcome ScriptRunner::SetUp(const SimOptions& options) {
+RunOutcome ScriptRunner::SetUp(const SimOptions& options, const HostMaker& makeHost) {
   try {
     if (options.dataDir) {
       std::filesystem::create_directories(*options.dataDir);
@@ -40,7 +41,8 @@ RunOutcome ScriptRunner::SetUp(const SimOptions& options) {
   } catch (const std::filesystem::filesystem_error& error) {
     return Failure(std::string("no data folder: ") + error.what());
   }
-  platform_ = std::make_unique<eng::HeadlessPlatform>(dataDir_);
+  if (makeHost) platform_ = makeHost(dataDir_);
+  if (!platform_) platform_ = std::make_unique<eng::HeadlessPlatform>(dataDir_);
   if (options.levelsDir) {
     if (!std::filesystem::is_directory(*options.levelsDir))
       return Failure("--levels " + options.levelsDir->string() + ": no such folder");
@@ -204,8 +206,8 @@ RunOutcome ScriptRunner::Execute(const StoreCommand& command) {
 }
 
 RunOutcome ScriptRunner::Execute(const ScreenshotCommand& command) {
-  notes_ << "line " << lineNumber_ << ": screenshot " << command.file
-         << ": the simulator draws nothing, so no picture was written\n";
+  const std::string problem = platform_->Screenshot(command.file);
+  if (!problem.empty()) notes_ << "line " << lineNumber_ << ": screenshot " << command.file << ": " << problem << "\n";
   return Ok();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -26,12 +27,16 @@ struct RunOutcome {
   std::string message;  // "line N: ..." when a line failed
 };
 
-// Plays a script on the game on the headless platform: one command per line,
-// each acting at the current virtual time.
+// Makes the device a script plays on, over a data folder.
+using HostMaker = std::function<std::unique_ptr<eng::AppHost>(const std::filesystem::path& dataDir)>;
+
+// Plays a script on the game: one command per line, each acting at the
+// current virtual time. The device is the headless platform unless the
+// program brings its own (the desktop game plays scripts in its window).
 class ScriptRunner {
  public:
   // State lines go to `out`; notes for the script's author to `notes`.
-  ScriptRunner(SimOptions options, std::ostream& out, std::ostream& notes);
+  ScriptRunner(SimOptions options, std::ostream& out, std::ostream& notes, HostMaker makeHost = {});
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -42,10 +47,10 @@ class ScriptRunner {
   RunOutcome RunLine(std::string_view line);
 
   const std::filesystem::path& DataDir() const { return dataDir_; }
-  eng::HeadlessPlatform& Platform() { return *platform_; }
+  eng::AppHost& Platform() { return *platform_; }
 
  private:
-  RunOutcome SetUp(const SimOptions& options);
+  RunOutcome SetUp(const SimOptions& options, const HostMaker& makeHost);
   RunOutcome Execute(const ScriptCommand& command);
   RunOutcome Execute(const PrefCommand& command);
   RunOutcome Execute(const RemoteCommand& command);
@@ -74,7 +79,7 @@ class ScriptRunner {
   std::ostream& notes_;
   std::optional<TempDataDir> tempDir_;  // declared first: removed after the platform has closed the store
   std::filesystem::path dataDir_;
-  std::unique_ptr<eng::HeadlessPlatform> platform_;
+  std::unique_ptr<eng::AppHost> platform_;
   cv::GameContent content_ = cv::GameContent::Shipped();
   eng::RemoteValues remoteBase_;                            // shipped, then --remote-config
   nlohmann::json scriptRemote_ = nlohmann::json::object();  // the script's `remote` lines

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "app/sim/state_hash.h"
+#include "engine/app/app_host.h"
 #include "engine/app/engine.h"
 #include "engine/prefs/prefs.h"
 #include "game/app/game_automation.h"
-#include "platform/headless/headless_platform.h"
 
 namespace sim {
 namespace {
@@ -45,7 +45,7 @@ nlohmann::json PrefsAsJson(const std::map<std::string, eng::PrefValue>& prefs) {
   return out;
 }
 
-nlohmann::json DescribeState(eng::HeadlessPlatform& platform) {
+nlohmann::json DescribeState(eng::AppHost& platform) {
   return DescribeState(platform.GetEngine(), platform.SecondsSinceLaunch(), platform.WallTicks());
 }
 

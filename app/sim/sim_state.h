@@ -8,7 +8,7 @@
 
 namespace eng {
 class Engine;
-class HeadlessPlatform;
+class AppHost;
 }
 
 namespace sim {
@@ -17,7 +17,7 @@ namespace sim {
 // screens, events, prefs, the game's own fields, and the hash of the prefs
 // and the game's fields (never of t, clock, screens or events, which differ
 // between equal boards).
-nlohmann::json DescribeState(eng::HeadlessPlatform& platform);
+nlohmann::json DescribeState(eng::AppHost& platform);
 // The same for a game on any platform: `seconds` since the launch and the
 // wall clock's ticks are the platform's to say.
 nlohmann::json DescribeState(eng::Engine& engine, double seconds, int64_t wallTicks);

@@ -42,7 +42,7 @@ void HeadlessPlatform::Launch(const AppSetup& setUp) {
   EngineConfig config;
   config.prefs = OpenPrefs();
   config.clock = std::make_unique<PlatformWallClock>(wall_);
-  config.screen = ScreenInfo{};  // the virtual phone
+  config.screen = screen_;
   config.dataDir = dataDir_;
   engine_ = std::make_unique<Engine>(std::move(config));
   framesSinceLaunch_ = 0;
@@ -66,10 +66,6 @@ void HeadlessPlatform::RunFrame() {
   ++framesSinceLaunch_;
 }
 
-void HeadlessPlatform::RunFrames(int64_t count) {
-  for (int64_t i = 0; i < count; ++i) RunFrame();
-}
-
 double HeadlessPlatform::SecondsSinceLaunch() const {
   if (framesSinceLaunch_ == 0) return 0;
   return static_cast<double>(framesSinceLaunch_ - 1) / kFramesPerSecond;
@@ -88,6 +84,15 @@ void HeadlessPlatform::FeedPointer(bool pressed, Vec2 screenPoint) {
 }
 
 void HeadlessPlatform::SetFocus(bool hasFocus) { GetEngine().SetApplicationFocus(hasFocus); }
+
+std::string HeadlessPlatform::Screenshot(const std::filesystem::path&) {
+  return "the simulator draws nothing, so no picture was written";
+}
+
+void HeadlessPlatform::SetScreen(const ScreenInfo& screen) {
+  screen_ = screen;
+  if (engine_) engine_->Screen() = screen;
+}
 
 void HeadlessPlatform::WritePref(const std::string& key, const PrefValue& value) {
   if (IsRunning()) {

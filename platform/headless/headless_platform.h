@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/app_host.h"
 #include "engine/core/math.h"
+#include "engine/core/screen.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/pref_value.h"
 
@@ -20,7 +22,7 @@ struct MemoryPrefStore;
 // and the preference store in a data folder. One platform outlives several
 // runs of the application (launch, quit, launch again) on the same folder and
 // the same clock, as a phone outlives the game's processes.
-class HeadlessPlatform {
+class HeadlessPlatform final : public AppHost {
  public:
   static constexpr int kFramesPerSecond = 60;
   static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
@@ -29,38 +31,38 @@ class HeadlessPlatform {
 
   // `dataDir` must exist; the preference store lives in it.
   explicit HeadlessPlatform(std::filesystem::path dataDir);
-  ~HeadlessPlatform();
+  ~HeadlessPlatform() override;
   HeadlessPlatform(const HeadlessPlatform&) = delete;
   HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
-  // Registers the application's scenes and services on a fresh engine.
-  using AppSetup = std::function<void(Engine&)>;
   // A cold start: a new Engine (so a new Process) on the data folder and the
   // clock as it stands; `setUp` runs, then scene 0 is built. No frame runs.
-  void Launch(const AppSetup& setUp);
-  // Ends the run: OnApplicationQuit, the preferences written, the Engine gone.
-  void Quit();
-  bool IsRunning() const { return engine_ != nullptr; }
-  Engine& GetEngine();
+  void Launch(const AppSetup& setUp) override;
+  void Quit() override;
+  bool IsRunning() const override { return engine_ != nullptr; }
+  Engine& GetEngine() override;
 
-  void RunFrame();
-  void RunFrames(int64_t count);
-  int64_t FramesSinceLaunch() const { return framesSinceLaunch_; }
-  // The time of the latest frame, counted from the first frame after the
-  // launch; exact, as frames are.
-  double SecondsSinceLaunch() const;
+  void RunFrame() override;
+  int64_t FramesSinceLaunch() const override { return framesSinceLaunch_; }
+  // Exact, as frames are.
+  double SecondsSinceLaunch() const override;
 
-  // The finger: raw changes, sampled at the start of the next frame.
-  void FeedPointer(bool pressed, Vec2 screenPoint);
-  void SetFocus(bool hasFocus);
+  void FeedPointer(bool pressed, Vec2 screenPoint) override;
+  void SetFocus(bool hasFocus) override;
 
-  int64_t WallTicks() const { return wall_.NowTicks(); }
-  void SetWallTicks(int64_t ticks) { wall_.Set(ticks); }
-  void AdvanceWall(double seconds) { wall_.Advance(seconds); }
+  int64_t WallTicks() const override { return wall_.NowTicks(); }
+  void SetWallTicks(int64_t ticks) override { wall_.Set(ticks); }
+  void AdvanceWall(double seconds) override { wall_.Advance(seconds); }
 
-  // Writes a preference whether or not the application runs, so a saved game
-  // can be set up before the launch.
-  void WritePref(const std::string& key, const PrefValue& value);
+  // So a saved game can be set up before the launch.
+  void WritePref(const std::string& key, const PrefValue& value) override;
+
+  // Nothing is drawn here, so no picture is written.
+  std::string Screenshot(const std::filesystem::path& file) override;
+
+  // The screen the next runs see (the virtual phone unless set), and the
+  // running one at once: a window that carries the platform sets its size.
+  void SetScreen(const ScreenInfo& screen);
 
   const std::filesystem::path& DataDir() const { return dataDir_; }
   std::filesystem::path PrefsFile() const { return dataDir_ / "prefs.db"; }
@@ -73,6 +75,7 @@ class HeadlessPlatform {
   // the platform, which spans its launches as the file does.
   std::shared_ptr<MemoryPrefStore> memoryPrefs_;
   VirtualWallClock wall_;
+  ScreenInfo screen_;
   std::unique_ptr<Engine> engine_;
   int64_t framesSinceLaunch_ = 0;
 };
