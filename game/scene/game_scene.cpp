@@ -6,6 +6,7 @@
 #include "game/scene/board_managers.h"
 #include "game/scene/combo_sprites.h"
 #include "game/scene/goal_panel.h"
+#include "game/scene/level_content.h"
 #include "game/scene/level_map_screen.h"
 #include "game/scene/level_start_screen.h"
 #include "game/scene/loading_overlay.h"
@@ -45,6 +46,7 @@ void BuildBoard() {
 // preview texts the manager picks as it starts; the loading overlay is
 // handed to the level start screen, which plays it on a run's first scene.
 void BuildScreens() {
+  MakeLevelManager(nullptr);
   BuildGoalPanel();
   BuildComboSprites();
   BuildLevelMapScreen();
