@@ -1,0 +1,114 @@
+#include "game/scene/art/goal_images.h"
+
+#include <cmath>
+
+#include "game/scene/art/emboss.h"
+#include "game/scene/art/painter.h"
+#include "game/scene/art/symbol_images.h"
+#include "game/scene/nut_palette.h"
+
+namespace cv::art {
+namespace {
+
+using eng::Vec2;
+
+constexpr float kPi = 3.14159265358979f;
+constexpr Ink kPanelBlue = Ink::Hex(0x2B3A78);
+constexpr Ink kGold = Ink::Hex(0xFFC531);
+
+Shape NutOutline(Vec2 centre, float radius) {
+  return Subtract(Grow(RegularPolygon(centre, radius, 6, 30), radius * 0.08f), Circle(centre, radius * 0.34f));
+}
+
+// Lays a mark image over the painter, in `ink`, squeezed into the square of
+// `half` about `centre`.
+void Stamp(Painter& p, const eng::Bitmap& mark, Vec2 centre, float half, Ink ink) {
+  p.Fill(
+      [&](Vec2 q) {
+        const Vec2 local = (q - centre) / (2 * half) + Vec2(0.5f);
+        if (local.x < 0 || local.y < 0 || local.x >= 1 || local.y >= 1) return 1.0f;
+        const int x = static_cast<int>(local.x * static_cast<float>(mark.width));
+        const int y = static_cast<int>(local.y * static_cast<float>(mark.height));
+        const uint8_t alpha = mark.rgba[(static_cast<size_t>(y) * static_cast<size_t>(mark.width) + static_cast<size_t>(x)) * 4 + 3];
+        return 0.5f - static_cast<float>(alpha) / 255.0f;
+      },
+      ink);
+}
+
+}  // namespace
+
+eng::Bitmap GoalPanelBackdrop() {
+  Painter p(420, 160);
+  const Shape card = RoundedBox(p.Centre(), p.Centre() - Vec2(10), 44);
+  p.Fill(Move(card, {0, -5}), kOutline.WithAlpha(0.35f), 10);
+  p.Fill(Grow(card, 3), kWhite.WithAlpha(0.9f));
+  p.Fill(card, Vertical(kPanelBlue.Shade(0.18f), kPanelBlue.Shade(-0.1f), 150, 10));
+  p.Fill(Intersect(Grow(card, -6), [](Vec2 q) { return 108 - q.y; }), kWhite.WithAlpha(0.1f), 2);
+  return p.Finish();
+}
+
+eng::Bitmap GoalNutIcon(int colourId, bool marked, int size) {
+  const std::vector<NutColour>& palette = NutPalette();
+  const bool known = colourId >= 0 && colourId < static_cast<int>(palette.size());
+  const Ink body = known ? Ink::Hex(palette[static_cast<size_t>(colourId)].srgb) : Ink::Hex(0x9AA0AA);
+  Painter p(size, size);
+  const float u = static_cast<float>(size) / 128.0f;
+  PaintRaised(p, NutOutline(p.Centre() + Vec2(0, 2 * u), 50 * u), body, u);
+  if (marked && known) {
+    const int symbol = SymbolId(palette[static_cast<size_t>(colourId)].symbol);
+    if (auto mark = SymbolMark(symbol, 64)) {
+      const float luma = 0.2126f * body.r + 0.7152f * body.g + 0.0722f * body.b;
+      for (float a = 0; a < 2 * kPi - 0.1f; a += 2 * kPi / 3)
+        Stamp(p, *mark, p.Centre() + Vec2(0, 2 * u) + 34 * u * Vec2(std::cos(a + kPi / 2), std::sin(a + kPi / 2)),
+              9 * u, luma > 0.55f ? kOutline : kWhite);
+    }
+  }
+  return p.Finish();
+}
+
+eng::Bitmap RainbowNutIcon(int size) {
+  Painter p(size, size);
+  const float u = static_cast<float>(size) / 128.0f;
+  const Shape nut = NutOutline(p.Centre() + Vec2(0, 2 * u), 50 * u);
+  PaintRaised(p, nut, kWhite, u);
+  const std::vector<NutColour>& palette = NutPalette();
+  constexpr int kSlices = 6;
+  for (int i = 0; i < kSlices; ++i) {
+    const float a0 = 2 * kPi * static_cast<float>(i) / kSlices + kPi / 6;
+    const Vec2 c = p.Centre() + Vec2(0, 2 * u);
+    const Shape wedge = Polygon({c, c + 90 * u * Vec2(std::cos(a0), std::sin(a0)),
+                                 c + 90 * u * Vec2(std::cos(a0 + 2 * kPi / kSlices), std::sin(a0 + 2 * kPi / kSlices))});
+    p.Fill(Intersect(Grow(nut, -2 * u), wedge), Ink::Hex(palette[static_cast<size_t>(i) % palette.size()].srgb).WithAlpha(0.9f));
+  }
+  p.Fill(Intersect(Grow(nut, -5 * u), [&](Vec2 q) { return p.Centre().y + 20 * u - q.y; }), kWhite.WithAlpha(0.3f), 2 * u);
+  return p.Finish();
+}
+
+eng::Bitmap GoalTick(int size) {
+  Painter p(size, size);
+  const float u = static_cast<float>(size) / 128.0f;
+  PaintRaised(p, Circle(p.Centre(), 50 * u), Ink::Hex(0x3DCC6A), u);
+  p.Fill(Stroke({Vec2(38, 66) * u, Vec2(56, 46) * u, Vec2(90, 82) * u}, 9 * u), kWhite);
+  return p.Finish();
+}
+
+eng::Bitmap GoalBarFrame(BarPiece piece) {
+  Painter p(64, 64);
+  const float r = 14;
+  // The bar is one rounded box cut in three; each piece shows its part.
+  const float shift = piece == BarPiece::Left ? 96 : piece == BarPiece::Middle ? 0 : -96;
+  const Shape bar = RoundedBox({32 + shift, 32}, {128, r + 4}, r + 4);
+  p.Fill([bar](Vec2 q) { return std::abs(bar(q)) - 3; }, kWhite);
+  p.Fill(Grow(bar, -3), kOutline.WithAlpha(0.45f));
+  return p.Finish();
+}
+
+eng::Bitmap GoalBarFill() {
+  Painter p(260, 32);
+  const Shape bar = RoundedBox(p.Centre(), {128, 14}, 14);
+  p.Fill(bar, Vertical(kGold.Shade(0.35f), kGold.Shade(-0.15f), 30, 2));
+  p.Fill(Intersect(Grow(bar, -3), [](Vec2 q) { return 24 - q.y; }), kWhite.WithAlpha(0.35f), 2);
+  return p.Finish();
+}
+
+}  // namespace cv::art

@@ -1,0 +1,100 @@
+#include "platform/desktop/live_game.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/prefs/sqlite_pref_backend.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/png_file.h"
+#include "platform/gles/renderer.h"
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFixedStep = 1.0 / 60;
+// A stall (a dragged window, a debugger) is not played as one huge step.
+constexpr double kLongestStep = 0.1;
+constexpr int kDefaultFrameRate = 60;
+
+gles::RenderTarget WindowTarget(const DesktopWindow& window) {
+  const WindowMetrics metrics = window.Metrics();
+  return {0, static_cast<int>(metrics.framebufferSize.x), static_cast<int>(metrics.framebufferSize.y)};
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+}  // namespace
+
+LiveGame::LiveGame(DesktopWindow& window, gles::Renderer& renderer, std::filesystem::path dataDir)
+    : window_(window), renderer_(renderer), dataDir_(std::move(dataDir)) {}
+
+LiveGame::~LiveGame() { Quit(); }
+
+void LiveGame::Launch(const eng::AppHost::AppSetup& setUp) {
+  eng::EngineConfig config;
+  config.prefs = std::make_unique<eng::SqlitePrefBackend>(dataDir_ / "prefs.db");
+  config.screen = window_.Screen();
+  config.dataDir = dataDir_;
+  engine_ = std::make_unique<eng::Engine>(std::move(config));
+  window_.SetEvents({
+      .pointer = [this](bool pressed, eng::Vec2 point) { engine_->GetInput().FeedPointer(pressed, point); },
+      .focus = [this](bool hasFocus) { engine_->SetApplicationFocus(hasFocus); },
+      .iconify = [this](bool iconified) { engine_->SetApplicationPause(iconified); },
+  });
+  if (setUp) setUp(*engine_);
+  engine_->LoadSceneNow(0);
+}
+
+void LiveGame::Step(double seconds) {
+  engine_->Screen() = window_.Screen();
+  engine_->Frame(seconds);
+}
+
+void LiveGame::Draw() { renderer_.DrawFrame(*engine_, WindowTarget(window_)); }
+
+void LiveGame::Run(std::optional<int64_t> frames, const std::atomic<bool>& stop, Clock::time_point processStart) {
+  Clock::time_point last = Clock::now();
+  for (int64_t frame = 0; !stop && !window_.CloseRequested() && (!frames || frame < *frames); ++frame) {
+    window_.Poll();
+    const Clock::time_point now = Clock::now();
+    Step(frames ? kFixedStep : std::clamp(Seconds(now - last), 0.0, kLongestStep));
+    last = now;
+    Draw();
+    // The last of a counted run stays on the back buffer for the screenshot.
+    const bool keep = frames && frame + 1 == *frames;
+    if (!keep) window_.Present();
+    if (frame == 0) {
+      renderer_.Finish();
+      eng::Log::Info("[Desktop] First frame drawn " +
+                     std::to_string(static_cast<int>(Seconds(Clock::now() - processStart) * 1000)) +
+                     " ms after the start");
+    }
+    if (keep) return;
+    // Without a display that waits for its refresh (a virtual one), the
+    // frame rate is kept by waiting out the rest of the frame.
+    const int rate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
+    std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+  }
+}
+
+std::string LiveGame::Screenshot(const std::filesystem::path& file) {
+  if (!engine_) return "the game is not running";
+  const gles::RenderTarget target = WindowTarget(window_);
+  return WritePng(file, target.width, target.height, gles::ReadPixels(target));
+}
+
+double LiveGame::SecondsSinceLaunch() const { return engine_ ? engine_->Clock().unscaledTime : 0; }
+
+void LiveGame::Quit() {
+  if (!engine_) return;
+  window_.SetEvents({});
+  engine_->Quit();
+  engine_.reset();
+}
+
+}  // namespace desktop

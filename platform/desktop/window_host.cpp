@@ -1,0 +1,65 @@
+#include "platform/desktop/window_host.h"
+
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/png_file.h"
+#include "platform/gles/renderer.h"
+
+namespace desktop {
+namespace {
+
+gles::RenderTarget WindowTarget(const DesktopWindow& window) {
+  const WindowMetrics metrics = window.Metrics();
+  return {0, static_cast<int>(metrics.framebufferSize.x), static_cast<int>(metrics.framebufferSize.y)};
+}
+
+}  // namespace
+
+WindowHost::WindowHost(DesktopWindow& window, gles::Renderer& renderer, std::filesystem::path dataDir)
+    : window_(window), renderer_(renderer), core_(std::move(dataDir)) {
+  window_.SetEvents({
+      .pointer = [this](bool pressed, eng::Vec2 point) {
+        if (core_.IsRunning()) core_.FeedPointer(pressed, point);
+      },
+      .focus = [this](bool hasFocus) {
+        if (core_.IsRunning()) core_.SetFocus(hasFocus);
+      },
+      .iconify = {},
+  });
+}
+
+WindowHost::~WindowHost() { window_.SetEvents({}); }
+
+void WindowHost::Launch(const AppSetup& setUp) {
+  core_.SetScreen(window_.Screen());
+  core_.Launch(setUp);
+}
+
+void WindowHost::Quit() { core_.Quit(); }
+
+void WindowHost::RunFrame() {
+  window_.Poll();
+  if (window_.CloseRequested()) return;
+  core_.SetScreen(window_.Screen());
+  core_.RunFrame();
+  Draw();
+  window_.Present();
+}
+
+void WindowHost::Draw() {
+  if (core_.IsRunning()) renderer_.DrawFrame(core_.GetEngine(), WindowTarget(window_));
+}
+
+void WindowHost::FeedPointer(bool pressed, eng::Vec2 screenPoint) {
+  window_.MovePointer(screenPoint);
+  window_.PressPointer(pressed);
+}
+
+std::string WindowHost::Screenshot(const std::filesystem::path& file) {
+  if (!core_.IsRunning()) return "the game is not running; launch it first";
+  // The back buffer is not kept once shown, so the frame is drawn again.
+  Draw();
+  const gles::RenderTarget target = WindowTarget(window_);
+  return WritePng(file, target.width, target.height, gles::ReadPixels(target));
+}
+
+}  // namespace desktop

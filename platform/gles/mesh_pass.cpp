@@ -1,0 +1,113 @@
+#include "platform/gles/mesh_pass.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/image_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "platform/gles/colors.h"
+#include "platform/gles/mesh_cache.h"
+#include "platform/gles/scene_lists.h"
+#include "platform/gles/shader.h"
+#include "platform/gles/shadow_map.h"
+#include "platform/gles/texture_cache.h"
+
+namespace gles {
+namespace {
+
+constexpr int kAlbedoUnit = 1;
+constexpr int kMarkUnit = 2;
+constexpr int kShadowUnit = 3;
+
+const eng::Material& MaterialOf(const eng::MeshRenderer& renderer) {
+  static const eng::Material fallback = [] {
+    eng::Material grey;
+    grey.color = {0.7f, 0.7f, 0.72f, 1};
+    return grey;
+  }();
+  const eng::MaterialPtr& material = renderer.material();
+  return material ? *material : fallback;
+}
+
+bool IsSeeThrough(const eng::Material& material) { return material.transparent || material.color.a < 0.999f; }
+
+void BindTexture(int unit, GLuint texture) {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SetUpFrame(const Lighting& lighting, Shader& shader) {
+  shader.Use();
+  shader.Set("u_viewProjection", lighting.viewProjection);
+  shader.Set("u_cameraPosition", lighting.cameraPosition);
+  shader.Set("u_toLight", lighting.toLight);
+  shader.Set("u_lightColor", lighting.lightColor);
+  shader.Set("u_ambient", lighting.ambient);
+  shader.Set("u_albedoMap", kAlbedoUnit);
+  shader.Set("u_markMap", kMarkUnit);
+  shader.Set("u_shadowMap", kShadowUnit);
+  if (lighting.shadows) {
+    shader.Set("u_lightViewProjection", lighting.shadows->LightViewProjection());
+    shader.Set("u_shadowStrength", lighting.shadowStrength);
+    shader.Set("u_shadowTexel", eng::Vec2(1.0f / static_cast<float>(lighting.shadows->Size())));
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, lighting.shadows->Texture());
+  } else {
+    shader.Set("u_shadowStrength", 0.0f);
+  }
+}
+
+void Draw(const MeshDraw& draw, const GpuMesh& gpu, Shader& shader, TextureCache& textures) {
+  const eng::Material& material = MaterialOf(*draw.renderer);
+  shader.Set("u_model", draw.model);
+  shader.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
+  shader.Set("u_color", eng::Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
+  shader.Set("u_emission", LinearRgb(material.emission));
+  shader.Set("u_metallic", material.metallic);
+  shader.Set("u_smoothness", material.smoothness);
+  shader.Set("u_hasAlbedoMap", material.HasTexture() ? 1.0f : 0.0f);
+  if (material.HasTexture()) BindTexture(kAlbedoUnit, textures.Get(material.texture).id);
+  shader.Set("u_hasMark", material.symbolId >= 0 ? 1.0f : 0.0f);
+  if (material.symbolId >= 0) BindTexture(kMarkUnit, textures.Get(eng::SymbolImageId(material.symbolId)).id);
+  glBindVertexArray(gpu.vertexArray);
+  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+float DistanceFrom(const MeshDraw& draw, eng::Vec3 eye) { return glm::length(eng::Vec3(draw.model[3]) - eye); }
+
+}  // namespace
+
+void DrawMeshes(const SceneLists& scene, const Lighting& lighting, Shader& shader, MeshCache& meshes,
+                TextureCache& textures) {
+  SetUpFrame(lighting, shader);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // The engine's world is left-handed and its view mirrors it into GL's
+  // eye space, so a face wound counter-clockwise in the world arrives
+  // clockwise here.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  std::vector<const MeshDraw*> seeThrough;
+  for (const MeshDraw& draw : scene.meshes) {
+    const GpuMesh* gpu = meshes.Get(draw.renderer->mesh);
+    if (!gpu) continue;
+    if (IsSeeThrough(MaterialOf(*draw.renderer)))
+      seeThrough.push_back(&draw);
+    else
+      Draw(draw, *gpu, shader, textures);
+  }
+  std::stable_sort(seeThrough.begin(), seeThrough.end(), [&](const MeshDraw* a, const MeshDraw* b) {
+    return DistanceFrom(*a, lighting.cameraPosition) > DistanceFrom(*b, lighting.cameraPosition);
+  });
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const MeshDraw* draw : seeThrough) Draw(*draw, *meshes.Get(draw->renderer->mesh), shader, textures);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+}  // namespace gles

@@ -1,0 +1,144 @@
+#include "platform/gles/renderer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/app/engine.h"
+#include "engine/camera/camera.h"
+#include "engine/render/light.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/ui_draw_order.h"
+#include "platform/gles/colors.h"
+#include "platform/gles/font_atlas.h"
+#include "platform/gles/frame_images.h"
+#include "platform/gles/frame_target.h"
+#include "platform/gles/mesh_cache.h"
+#include "platform/gles/mesh_pass.h"
+#include "platform/gles/particle_timeline.h"
+#include "platform/gles/quad_batch.h"
+#include "platform/gles/scene_lists.h"
+#include "platform/gles/shader.h"
+#include "platform/gles/shader_sources.h"
+#include "platform/gles/shadow_map.h"
+#include "platform/gles/texture_cache.h"
+#include "platform/gles/ui_pass.h"
+#include "platform/gles/world_quads.h"
+
+namespace gles {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+// Behind a scene with no camera: the UI's own screens.
+constexpr eng::Color kNoCameraBackground{0.05f, 0.07f, 0.12f, 1};
+
+eng::Vec3 SrgbOf(const eng::Color& c) { return {LinearToSrgb(c.r), LinearToSrgb(c.g), LinearToSrgb(c.b)}; }
+
+}  // namespace
+
+struct Renderer::Parts {
+  explicit Parts(std::vector<unsigned char> font)
+      : mesh("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+        depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+        quad("quad", shaders::kQuadVertex, shaders::kQuadFragment),
+        backdrop("backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment),
+        shadows(kShadowMapSize),
+        font(std::move(font)) {
+    glGenVertexArrays(1, &emptyVertexArray);
+  }
+  ~Parts() { glDeleteVertexArrays(1, &emptyVertexArray); }
+
+  void DrawBackdrop(const eng::Color& background);
+  Lighting LightScene(const SceneLists& scene);
+  void DrawWorld(const SceneLists& scene, const Lighting& lighting, double now);
+
+  Shader mesh, depth, quad, backdrop;
+  FrameTarget target;
+  ShadowMap shadows;
+  MeshCache meshes;
+  TextureCache textures;
+  QuadBatch batch;
+  FontAtlas font;
+  ParticleTimeline particles;
+  GLuint emptyVertexArray = 0;
+};
+
+void Renderer::Parts::DrawBackdrop(const eng::Color& background) {
+  // The camera's colour, a little lighter at the top: a soft studio light
+  // rather than a flat fill.
+  const eng::Vec3 base = SrgbOf(background);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  backdrop.Use();
+  backdrop.Set("u_bottom", base * 0.82f);
+  backdrop.Set("u_top", glm::mix(base, eng::Vec3(1), 0.18f));
+  glBindVertexArray(emptyVertexArray);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+}
+
+Lighting Renderer::Parts::LightScene(const SceneLists& scene) {
+  const eng::Camera& camera = *scene.camera;
+  Lighting lighting;
+  lighting.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  lighting.cameraPosition = camera.transform()->Position();
+  // A scene without a light is lit from above and a little behind the eye.
+  eng::Vec3 lightDirection = glm::normalize(eng::Vec3(0.3f, -1, 0.4f));
+  if (scene.light) {
+    lightDirection = glm::normalize(scene.light->transform()->Forward());
+    lighting.lightColor = LinearRgb(scene.light->color) * scene.light->intensity;
+    lighting.ambient = LinearRgb(scene.light->ambient);
+  }
+  lighting.toLight = -lightDirection;
+  if ((!scene.light || scene.light->shadows) && shadows.Render(scene, meshes, depth, lightDirection))
+    lighting.shadows = &shadows;
+  return lighting;
+}
+
+void Renderer::Parts::DrawWorld(const SceneLists& scene, const Lighting& lighting, double now) {
+  DrawMeshes(scene, lighting, mesh, meshes, textures);
+  const eng::Transform& eye = *scene.camera->transform();
+  DrawWorldQuads(scene, {lighting.viewProjection, lighting.cameraPosition, eye.Right(), eye.Up()}, now, quad, batch,
+                 textures, particles);
+}
+
+Renderer::Renderer(std::vector<unsigned char> uiFont) : parts_(std::make_unique<Parts>(std::move(uiFont))) {}
+
+Renderer::~Renderer() = default;
+
+int Renderer::Samples() const { return parts_->target.Samples(); }
+
+void Renderer::Finish() const { glFinish(); }
+
+void Renderer::DrawFrame(eng::Engine& engine, const RenderTarget& target) {
+  if (target.width <= 0 || target.height <= 0) return;  // a minimised window
+  Parts& p = *parts_;
+  const SceneLists scene = CollectScene(engine);
+  const std::vector<eng::Graphic*> ui = eng::GraphicsInDrawOrder();
+  p.textures.Prepare(ImagesOfFrame(scene, ui));
+  // The shadow map is drawn first, into its own framebuffer.
+  std::optional<Lighting> lighting;
+  if (scene.camera) lighting = p.LightScene(scene);
+  p.target.Bind(target.width, target.height);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  p.DrawBackdrop(scene.camera ? scene.camera->backgroundColor : kNoCameraBackground);
+  if (lighting) p.DrawWorld(scene, *lighting, engine.Clock().time);
+  DrawUi(ui, target.width, target.height, p.quad, p.batch, p.textures, &p.font);
+  p.target.ResolveTo(target.framebuffer);
+  p.meshes.Sweep();
+}
+
+std::vector<uint8_t> ReadPixels(const RenderTarget& target) {
+  const size_t row = static_cast<size_t>(target.width) * 4;
+  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(std::max(target.height, 0)));
+  if (bottomUp.empty()) return bottomUp;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<uint8_t> topDown(bottomUp.size());
+  for (int y = 0; y < target.height; ++y)
+    std::copy_n(&bottomUp[static_cast<size_t>(target.height - 1 - y) * row], row, &topDown[static_cast<size_t>(y) * row]);
+  return topDown;
+}
+
+}  // namespace gles

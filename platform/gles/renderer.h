@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gles/gl.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace gles {
+
+// Where a frame goes: a framebuffer (0 is the window's) and its size in
+// pixels, which must be the engine's screen size.
+struct RenderTarget {
+  GLuint framebuffer = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Draws the engine's scene each frame with OpenGL ES 3.0: the world's meshes
+// lit by its light with soft shadows, its sprites and particles, then the UI,
+// all multisampled. Meshes and images are uploaded once and kept while the
+// game holds them. Needs a current GL ES 3.0 (or WebGL2) context for its
+// whole life.
+class Renderer {
+ public:
+  // `uiFont` is a TrueType font's bytes; without it texts are not drawn.
+  explicit Renderer(std::vector<unsigned char> uiFont);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void DrawFrame(eng::Engine& engine, const RenderTarget& target);
+  // Waits until everything drawn so far is on the target.
+  void Finish() const;
+  int Samples() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+// The target's pixels, RGBA rows from the top (as image files hold them).
+std::vector<uint8_t> ReadPixels(const RenderTarget& target);
+
+}  // namespace gles

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+class Camera;
+class Engine;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace eng
+
+namespace gles {
+
+struct MeshDraw {
+  const eng::MeshRenderer* renderer;
+  eng::Mat4 model;
+};
+
+// What the world holds this frame, read once from the scene before drawing.
+struct SceneLists {
+  const eng::Camera* camera = nullptr;
+  const eng::Light* light = nullptr;
+  std::vector<MeshDraw> meshes;
+  std::vector<const eng::SpriteRenderer*> sprites;
+  std::vector<const eng::ParticleSystem*> particles;
+};
+
+// Every active and enabled renderer, effect and light of the running scene.
+SceneLists CollectScene(eng::Engine& engine);
+
+}  // namespace gles

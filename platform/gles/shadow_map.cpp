@@ -1,0 +1,116 @@
+#include "platform/gles/shadow_map.h"
+
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+
+#include "engine/render/mesh_renderer.h"
+#include "platform/gles/mesh_cache.h"
+#include "platform/gles/scene_lists.h"
+#include "platform/gles/shader.h"
+
+namespace gles {
+namespace {
+
+std::array<eng::Vec3, 8> Corners(const eng::Bounds& b, const eng::Mat4& model) {
+  std::array<eng::Vec3, 8> out;
+  for (int i = 0; i < 8; ++i) {
+    const eng::Vec3 local{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+    out[static_cast<size_t>(i)] = eng::Vec3(model * eng::Vec4(local, 1));
+  }
+  return out;
+}
+
+struct Box {
+  eng::Vec3 min{std::numeric_limits<float>::max()};
+  eng::Vec3 max{std::numeric_limits<float>::lowest()};
+  void Add(eng::Vec3 p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  bool IsEmpty() const { return min.x > max.x; }
+};
+
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : size_(size) {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // Linear filtering of a comparison gives each tap a 2 x 2 soft edge.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShadowMap::~ShadowMap() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &texture_);
+}
+
+bool ShadowMap::Fit(const SceneLists& scene, eng::Vec3 lightDirection) {
+  Box casters, everything;
+  for (const MeshDraw& draw : scene.meshes)
+    for (const eng::Vec3& corner : Corners(draw.renderer->mesh->bounds, draw.model)) {
+      everything.Add(corner);
+      if (draw.renderer->castShadows) casters.Add(corner);
+    }
+  if (casters.IsEmpty()) return false;
+  const eng::Vec3 centre = (everything.min + everything.max) * 0.5f;
+  const float reach = glm::length(everything.max - everything.min) + 1;
+  const eng::Vec3 up = std::abs(lightDirection.y) > 0.99f ? eng::Vec3(0, 0, 1) : eng::Vec3(0, 1, 0);
+  const eng::Mat4 view = glm::lookAt(centre - lightDirection * reach, centre, up);
+  // Across the light, only the casters need the map; along it, everything
+  // that may receive a shadow must lie within the depth range.
+  Box across, along;
+  for (int i = 0; i < 8; ++i) {
+    const eng::Vec3 c{i & 1 ? casters.max.x : casters.min.x, i & 2 ? casters.max.y : casters.min.y,
+                      i & 4 ? casters.max.z : casters.min.z};
+    across.Add(eng::Vec3(view * eng::Vec4(c, 1)));
+    const eng::Vec3 e{i & 1 ? everything.max.x : everything.min.x, i & 2 ? everything.max.y : everything.min.y,
+                      i & 4 ? everything.max.z : everything.min.z};
+    along.Add(eng::Vec3(view * eng::Vec4(e, 1)));
+  }
+  const float margin = 0.25f;
+  const eng::Mat4 projection = glm::ortho(across.min.x - margin, across.max.x + margin, across.min.y - margin,
+                                          across.max.y + margin, -along.max.z - margin, -along.min.z + margin);
+  lightViewProjection_ = projection * view;
+  return true;
+}
+
+bool ShadowMap::Render(const SceneLists& scene, MeshCache& meshes, Shader& depth, eng::Vec3 lightDirection) {
+  if (!Fit(scene, lightDirection)) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_, size_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  depth.Use();
+  depth.Set("u_lightViewProjection", lightViewProjection_);
+  for (const MeshDraw& draw : scene.meshes) {
+    if (!draw.renderer->castShadows) continue;
+    const GpuMesh* gpu = meshes.Get(draw.renderer->mesh);
+    if (!gpu) continue;
+    depth.Set("u_model", draw.model);
+    glBindVertexArray(gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  return true;
+}
+
+}  // namespace gles

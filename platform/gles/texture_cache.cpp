@@ -1,0 +1,113 @@
+#include "platform/gles/texture_cache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/image_library.h"
+
+namespace gles {
+namespace {
+
+// Filtering and mipmaps blend neighbouring pixels, which only comes out
+// right for premultiplied colours: straight alpha would fringe the edges
+// with the colour of clear pixels.
+std::vector<uint8_t> Premultiplied(const eng::Bitmap& bitmap) {
+  std::vector<uint8_t> out(bitmap.rgba.size());
+  for (size_t i = 0; i + 3 < bitmap.rgba.size(); i += 4) {
+    const unsigned a = bitmap.rgba[i + 3];
+    for (size_t c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((bitmap.rgba[i + c] * a + 127) / 255);
+    out[i + 3] = static_cast<uint8_t>(a);
+  }
+  return out;
+}
+
+eng::Bitmap WhitePixel() {
+  eng::Bitmap white;
+  white.width = white.height = 1;
+  white.rgba = {255, 255, 255, 255};
+  return white;
+}
+
+}  // namespace
+
+GLuint UploadTexture(const eng::Bitmap& bitmap) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  const std::vector<uint8_t> pixels = Premultiplied(bitmap);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+TextureCache::TextureCache() {
+  const eng::Bitmap white = WhitePixel();
+  white_ = {UploadTexture(white), 1, 1, eng::Vec4(0)};
+}
+
+TextureCache::~TextureCache() {
+  Clear();
+  glDeleteTextures(1, &white_.id);
+}
+
+void TextureCache::Clear() {
+  for (auto& [id, texture] : textures_)
+    if (texture.id != white_.id) glDeleteTextures(1, &texture.id);
+  textures_.clear();
+}
+
+const Texture& TextureCache::Store(const std::string& imageId, const std::optional<eng::Bitmap>& bitmap) {
+  Texture texture = white_;
+  if (!bitmap || bitmap->IsEmpty() ||
+      bitmap->rgba.size() != static_cast<size_t>(bitmap->width) * static_cast<size_t>(bitmap->height) * 4) {
+    eng::Log::Warning("[Renderer] No image is made for the sprite image id '" + imageId + "'; drawing it plain white");
+  } else {
+    texture = {UploadTexture(*bitmap), bitmap->width, bitmap->height, bitmap->border};
+  }
+  return textures_.insert_or_assign(imageId, texture).first->second;
+}
+
+const Texture& TextureCache::Get(const std::string& imageId) {
+  if (imageId.empty()) return white_;
+  auto found = textures_.find(imageId);
+  if (found != textures_.end()) return found->second;
+  std::optional<eng::Bitmap> bitmap;
+  if (eng::Engine::CurrentOrNull()) bitmap = eng::ImageLibrary::Current().Make(imageId);
+  return Store(imageId, bitmap);
+}
+
+void TextureCache::Prepare(const std::vector<std::string>& imageIds) {
+  std::vector<std::string> missing;
+  for (const std::string& id : imageIds)
+    if (!id.empty() && !textures_.count(id) && std::find(missing.begin(), missing.end(), id) == missing.end())
+      missing.push_back(id);
+  if (missing.empty() || !eng::Engine::CurrentOrNull()) return;
+  const eng::ImageLibrary& library = eng::ImageLibrary::Current();
+  std::vector<std::optional<eng::Bitmap>> made(missing.size());
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  for (size_t i = 0; i < missing.size(); ++i) made[i] = library.Make(missing[i]);
+#else
+  // Image makers are pure functions of their id, so they may run at once.
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < missing.size(); i = next++) made[i] = library.Make(missing[i]);
+  };
+  const size_t helpers = std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+#endif
+  for (size_t i = 0; i < missing.size(); ++i) Store(missing[i], made[i]);
+}
+
+}  // namespace gles
