@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/engine.h"
+#include "game/scene/art/board_piece_meshes.h"
 #include "game/scene/board_layout.h"
 
 namespace cv {
@@ -78,12 +79,21 @@ eng::MeshPtr MakePrism(const char* name, int sides, float radius, float holeRadi
 }
 
 BoardMeshes::BoardMeshes() {
-  cell = MakePrism("cell", 6, kCellRadius, 0, -kCellThickness, 0, 0);
-  nut = MakePrism("nut", 6, kNutRadius, kShaftRadius + 0.02f, -kNutHeight / 2, kNutHeight / 2, 30);
-  ground = MakePrism("ground", 4, 0.70710678f, 0, -0.05f, 0, 45);
+  cell = art::MakeHexCell({.radius = kCellRadius, .thickness = kCellThickness, .bevel = 0.045f, .startDegrees = 0});
+  nut = art::MakeHexNut({.radius = kNutRadius,
+                         .height = kNutHeight,
+                         .bore = kShaftRadius + 0.02f,
+                         .bevel = 0.018f,
+                         .startDegrees = 30});
+  // A unit slab, scaled to the board: its rounding is kept small so the
+  // scaling does not show.
+  ground = art::MakeGround({.half = {0.5f, 0.5f}, .thickness = 0.05f, .cornerRadius = 0.06f, .bevel = 0.008f});
   for (int capacity = kSmallestCapacity; capacity <= kLargestCapacity; ++capacity)
-    shaft[capacity] =
-        MakePrism("shaft", 16, kShaftRadius, 0, kCellTopHeight, ShaftTopHeight(capacity) + kShaftTipClearance, 0);
+    shaft[capacity] = art::MakeThreadedShaft({.radius = kShaftRadius,
+                                              .bottom = kCellTopHeight,
+                                              .top = ShaftTopHeight(capacity) + kShaftTipClearance,
+                                              .pitch = 0.055f,
+                                              .depth = 0.012f});
 }
 
 BoardMeshes& BoardMeshes::Current() { return eng::Engine::Current().GetProcess().Get<BoardMeshes>(); }

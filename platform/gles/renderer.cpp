@@ -98,7 +98,7 @@ void Renderer::Parts::DrawWorld(const SceneLists& scene, const Lighting& lightin
   DrawMeshes(scene, lighting, mesh, meshes, textures);
   const eng::Transform& eye = *scene.camera->transform();
   DrawWorldQuads(scene, {lighting.viewProjection, lighting.cameraPosition, eye.Right(), eye.Up()}, now, quad, batch,
-                 textures, particles);
+                 textures, &font, particles);
 }
 
 Renderer::Renderer(std::vector<unsigned char> uiFont) : parts_(std::make_unique<Parts>(std::move(uiFont))) {}

@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text.h"
 
 namespace gles {
 namespace {
@@ -28,6 +29,8 @@ SceneLists CollectScene(eng::Engine& engine) {
       if (sprite->sprite && sprite->color.a > 0) lists.sprites.push_back(sprite);
     } else if (auto* effect = dynamic_cast<const eng::ParticleSystem*>(c)) {
       lists.particles.push_back(effect);
+    } else if (auto* text = dynamic_cast<const eng::Text*>(c)) {
+      if (!text->rectTransform() && !text->text.empty() && text->color.a > 0) lists.worldTexts.push_back(text);
     } else if (auto* light = dynamic_cast<const eng::Light*>(c)) {
       if (!lists.light) lists.light = light;
     }

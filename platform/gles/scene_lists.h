@@ -10,6 +10,7 @@ class Light;
 class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
+class Text;
 }  // namespace eng
 
 namespace gles {
@@ -25,6 +26,8 @@ struct SceneLists {
   const eng::Light* light = nullptr;
   std::vector<MeshDraw> meshes;
   std::vector<const eng::SpriteRenderer*> sprites;
+  // Texts standing in the world rather than on a canvas (no RectTransform).
+  std::vector<const eng::Text*> worldTexts;
   std::vector<const eng::ParticleSystem*> particles;
 };
 

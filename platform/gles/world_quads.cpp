@@ -9,7 +9,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text.h"
 #include "platform/gles/colors.h"
+#include "platform/gles/font_atlas.h"
 #include "platform/gles/frame_images.h"
 #include "platform/gles/particle_motion.h"
 #include "platform/gles/particle_timeline.h"
@@ -42,14 +44,56 @@ void AddSprite(const eng::SpriteRenderer& renderer, QuadBatch& batch, TextureCac
                  DisplayColor(renderer.color), renderer.flipX));
 }
 
-void DrawSprites(const SceneLists& scene, const WorldEye& eye, QuadBatch& batch, TextureCache& textures) {
-  std::vector<const eng::SpriteRenderer*> sprites = scene.sprites;
-  const auto distance = [&](const eng::SpriteRenderer* s) { return glm::length(s->transform()->Position() - eye.position); };
-  std::stable_sort(sprites.begin(), sprites.end(), [&](const eng::SpriteRenderer* a, const eng::SpriteRenderer* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return distance(a) > distance(b);
+// A world text's em at its object's scale 1, per unit of its font size: ten
+// font units to the world unit, as 3-D text is usually sized.
+constexpr float kWorldUnitsPerFontUnit = 0.1f;
+
+void AddText(const eng::Text& text, QuadBatch& batch, FontAtlas& font) {
+  const float size = text.fontSize * kWorldUnitsPerFontUnit;
+  const std::vector<PlacedGlyph> glyphs = LayOutText(text.text, font, size, {}, text.alignment);
+  for (const PlacedGlyph& placed : glyphs) font.Get(placed.codepoint);
+  const GLuint atlas = font.Texture();
+  const eng::Mat4 model = text.transform()->LocalToWorldMatrix();
+  const eng::Vec4 color = DisplayColor(text.color);
+  for (const PlacedGlyph& placed : glyphs) {
+    const FontAtlas::Glyph& glyph = font.Get(placed.codepoint);
+    if (!glyph.visible) continue;
+    const eng::Vec2 low = placed.pen + glyph.min * size, high = placed.pen + glyph.max * size;
+    const auto at = [&](float x, float y) { return eng::Vec3(model * eng::Vec4(x, y, 0, 1)); };
+    const eng::Vec2 uv[4] = {glyph.uvMin, {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}};
+    const eng::Vec3 corners[4] = {at(low.x, low.y), at(low.x, high.y), at(high.x, high.y), at(high.x, low.y)};
+    std::array<QuadVertex, 4> quad;
+    for (size_t i = 0; i < 4; ++i) quad[i] = {corners[i], uv[i], color, uv[i], eng::Vec4(0), 1};
+    batch.Add(atlas, quad);
+  }
+}
+
+// A sprite or a world text, in the order they are drawn.
+struct WorldItem {
+  int sortingOrder;
+  float distance;
+  const eng::SpriteRenderer* sprite;
+  const eng::Text* text;
+};
+
+void DrawSpritesAndTexts(const SceneLists& scene, const WorldEye& eye, QuadBatch& batch, TextureCache& textures,
+                         FontAtlas* font) {
+  std::vector<WorldItem> items;
+  const auto distance = [&](const eng::Component& c) { return glm::length(c.transform()->Position() - eye.position); };
+  for (const eng::SpriteRenderer* sprite : scene.sprites)
+    items.push_back({sprite->sortingOrder, distance(*sprite), sprite, nullptr});
+  if (font && font->IsValid())
+    for (const eng::Text* text : scene.worldTexts) items.push_back({0, distance(*text), nullptr, text});
+  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.distance > b.distance;
   });
-  for (const eng::SpriteRenderer* sprite : sprites) AddSprite(*sprite, batch, textures);
+  for (const WorldItem& item : items) {
+    if (item.sprite)
+      AddSprite(*item.sprite, batch, textures);
+    else
+      AddText(*item.text, batch, *font);
+  }
 }
 
 void AddParticle(const ParticleSample& p, eng::Vec3 origin, const WorldEye& eye, GLuint texture, QuadBatch& batch) {
@@ -94,13 +138,13 @@ void AddEffect(const eng::ParticleSystem& system, const ParticleTimeline::Span& 
 }  // namespace
 
 void DrawWorldQuads(const SceneLists& scene, const WorldEye& eye, double now, Shader& shader, QuadBatch& batch,
-                    TextureCache& textures, ParticleTimeline& timeline) {
+                    TextureCache& textures, FontAtlas* font, ParticleTimeline& timeline) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   batch.Begin(shader, eye.viewProjection);
-  DrawSprites(scene, eye, batch, textures);
+  DrawSpritesAndTexts(scene, eye, batch, textures, font);
   for (const eng::ParticleSystem* system : scene.particles)
     if (auto span = timeline.Observe(*system, now)) AddEffect(*system, *span, now, eye, batch, textures);
   batch.Flush();

@@ -3,6 +3,7 @@
 
 namespace gles {
 
+class FontAtlas;
 class ParticleTimeline;
 class QuadBatch;
 class Shader;
@@ -16,9 +17,11 @@ struct WorldEye {
   eng::Vec3 up{0, 1, 0};
 };
 
-// Draws the world's sprites (by sorting order, then far to near) and then
-// its particles, tested against the meshes' depth but not hiding each other.
+// Draws the world's sprites and texts (by sorting order, then far to near)
+// and then its particles, tested against the meshes' depth but not hiding
+// each other. A world text lies in its object's xy plane, centred on it,
+// ten font units to a unit of the object's scale.
 void DrawWorldQuads(const SceneLists& scene, const WorldEye& eye, double now, Shader& shader, QuadBatch& batch,
-                    TextureCache& textures, ParticleTimeline& timeline);
+                    TextureCache& textures, FontAtlas* font, ParticleTimeline& timeline);
 
 }  // namespace gles

@@ -11,9 +11,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-void AddShaftTip(MeshBuilder& b, float radius, float top) {
-  AddDome(b, radius, top, radius * 0.7f, 24);
-}
+// The rounded tip's height over the thread's end.
+float TipHeight(float radius) { return radius * 0.7f; }
 
 }  // namespace
 
@@ -45,7 +44,8 @@ eng::MeshPtr MakeHexNut(const NutShape& s) {
 
 eng::MeshPtr MakeThreadedShaft(const ShaftShape& s) {
   MeshBuilder b;
-  const float length = s.top - s.bottom;
+  const float threadTop = s.top - TipHeight(s.radius);
+  const float length = threadTop - s.bottom;
   const int columns = 24;
   const int rows = std::max(4, static_cast<int>(std::ceil(length / s.pitch * 4)));
   // A helical groove: the radius dips once a turn, a little higher at each
@@ -63,7 +63,7 @@ eng::MeshPtr MakeThreadedShaft(const ShaftShape& s) {
       true);
   // The thread's top edge dips below the tip's rim at most by its depth;
   // the tip's own rim sits at the full radius so no gap shows.
-  AddShaftTip(b, s.radius, s.top);
+  AddDome(b, s.radius, threadTop, TipHeight(s.radius), 24);
   AddCylinder(b, s.radius, s.bottom - 0.01f, s.bottom + 0.001f, 0, 24);
   return b.Build("threaded_shaft");
 }

@@ -24,7 +24,8 @@ struct ShaftShape {
   float pitch = 0.055f;  // rise of the thread per turn
   float depth = 0.012f;  // how deep the thread cuts
 };
-// A threaded shaft standing from `bottom` to `top`, its tip rounded.
+// A threaded shaft standing from `bottom` to `top`, its rounded tip
+// included.
 eng::MeshPtr MakeThreadedShaft(const ShaftShape& shape = {});
 
 struct CellShape {
