@@ -61,7 +61,8 @@ void AddIcons(eng::ImageLibrary& library) {
       {"settings_button", SettingsIcon},
       {"goal_tick", GoalTick},
   };
-  for (const auto& [id, paint] : icons) library.Add(id, [paint] { return paint(kIconSize); });
+  // clang 14 (the web build) cannot capture a structured binding.
+  for (const auto& [id, entry] : icons) library.Add(id, [paint = entry] { return paint(kIconSize); });
 }
 
 void AddPanels(eng::ImageLibrary& library) {
@@ -84,7 +85,8 @@ void AddScreens(eng::ImageLibrary& library) {
                                                    {"map_tile_locked", MapTile::Locked},
                                                    {"map_tile_current_hard", MapTile::CurrentHard},
                                                    {"map_tile_locked_hard", MapTile::LockedHard}};
-  for (const auto& [id, tile] : tiles) library.Add(id, [tile] { return MapTileImage(tile, kIconSize); });
+  // clang 14 (the web build) cannot capture a structured binding.
+  for (const auto& [id, entry] : tiles) library.Add(id, [tile = entry] { return MapTileImage(tile, kIconSize); });
   library.AddFamily("loading_frame_", [](std::string_view rest) -> std::optional<eng::Bitmap> {
     const std::optional<int> frame = WholeNumber(rest);
     if (!frame) return std::nullopt;
