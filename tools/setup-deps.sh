@@ -10,12 +10,13 @@ declare -A PROFILE_PACKAGES=(
   [test]="libgtest-dev libgmock-dev libbenchmark-dev"
   [desktop]="libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-quicksand"
   [e2e]="xvfb xdotool chromium imagemagick"
-  [web]="emscripten nodejs"
+  [web]="emscripten nodejs libstb-dev fonts-quicksand"
 )
 # Profiles that build on another profile.
 declare -A PROFILE_INCLUDES=(
   [test]="build"
   [desktop]="build"
+  [web]="build"
 )
 
 Fail() {

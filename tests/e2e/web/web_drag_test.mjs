@@ -9,7 +9,7 @@ import { join } from 'node:path';
 
 import { Browser, sleep } from './cdp_pipe.mjs';
 import { decodePng, distinctColours } from './png.mjs';
-import { serveFolder } from './static_server.mjs';
+import { serveFolder } from '../../../tools/web_server.mjs';
 
 const [buildFolder, outputFolder, executable = 'chromium'] = process.argv.slice(2);
 const WIDTH = 540, HEIGHT = 960;
