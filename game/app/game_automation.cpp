@@ -20,6 +20,7 @@
 #include "game/level/bolt_data.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
+#include "game/screens/open_screens.h"
 #include "game/screens/user_interface.h"
 #include "game/services/publisher/analytics_record_json.h"
 #include "game/services/publisher/jsonl_analytics_client.h"
@@ -152,6 +153,7 @@ void DescribeGameState(nlohmann::json& state) {
   state["boosters"] = BoostersAsJson();
   state["failed"] = failure && failure->isItFailureLevel;
   state["completed"] = screens && screens->isCompleted;
+  state["screens"] = OpenScreens::Names();
   state["events"] = EventsAsJson();
 }
 
