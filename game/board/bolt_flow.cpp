@@ -278,14 +278,20 @@ void Bolt::GoToTheNeighborBolt() { StartCoroutine(GoToTheNeighborBoltRoutine());
 
 eng::Co Bolt::GoToTheNeighborBoltRoutine() {
   isItContinuous = true;
-  if (neighborBolt) neighborBolt->isItContinuous = true;
+  // The bolt marked busy here is the one released at the end, even if a rule
+  // run on this bolt meanwhile dropped or changed its partner: otherwise it
+  // would stay busy for good, refusing drops and never letting the level be
+  // judged lost.
+  Bolt* const markedReceiver = neighborBolt;
+  if (markedReceiver) markedReceiver->isItContinuous = true;
   Nut* lastMoved = nullptr;
   int i = activeNutsCount;
-  // The receiver is re-read at every step: a rule run on this bolt meanwhile
-  // may have dropped it.
+  // The partner is re-read at every step: a rule run on this bolt meanwhile
+  // may have dropped it, or chosen another bolt, whose transfer is then that
+  // rule's own sequence.
   while (true) {
     --i;
-    Bolt* receiver = neighborBolt;
+    Bolt* receiver = neighborBolt == markedReceiver ? markedReceiver : nullptr;
     if (i < 0 || i >= activeNutsCount || !receiver) break;
     Nut* nut = activeNuts[i];
     if (!nut->gameObject()->ActiveSelf() || nut->id != receiver->boltId) break;
@@ -311,7 +317,7 @@ eng::Co Bolt::GoToTheNeighborBoltRoutine() {
   }
 
   isItContinuous = false;
-  Bolt* receiver = neighborBolt;
+  Bolt* receiver = markedReceiver;
   if (!receiver) {
     NeighborControl();
   } else if (!isItNeighborControl) {

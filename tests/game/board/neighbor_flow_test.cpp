@@ -269,3 +269,28 @@ TEST_F(NeighbourFlow, WithoutTheRevealFlagAnAddedNutLeavesHiddenNutsHidden) {
 
 }  // namespace
 }  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+// A rule run on the giver while its transfer is under way may drop its
+// partner; the bolt the transfer marked busy must still be released, or it
+// would refuse every drop and keep the level from being judged lost.
+TEST_F(NeighbourFlow, ATransferWhosePartnerIsDroppedStillReleasesTheBoltItMarkedBusy) {
+  auto bolts = Board({{.row = 0, .nuts = {R, R}}, {.row = 1, .nuts = {G, R, R}}});
+  Bolt* b = bolts[0];
+  Bolt* n = bolts[1];
+
+  b->NeighborControl();
+  ASSERT_TRUE(b->isItContinuous);
+  ASSERT_TRUE(n->isItContinuous);
+  // Whichever gives, its partner is gone from now on.
+  b->neighborBolt = nullptr;
+  n->neighborBolt = nullptr;
+
+  RunUntil([&] { return Settled(bolts); }, 5);
+  EXPECT_TRUE(Settled(bolts));
+}
+
+}  // namespace
+}  // namespace cv::test
