@@ -11,6 +11,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/sequence/scheduler.h"
+#include "engine/timer/timer_registry.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_system.h"
 
@@ -30,6 +31,7 @@ Engine::Engine(EngineConfig config)
       prefs_(std::make_unique<Prefs>(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefBackend>())),
       random_(std::make_unique<Random>()),
       scheduler_(std::make_unique<Scheduler>()),
+      timers_(std::make_unique<TimerRegistry>(clock_)),
       tweens_(std::make_unique<TweenManager>()),
       physics_(std::make_unique<PhysicsWorld>()),
       ui_(std::make_unique<UiSystem>()),
@@ -126,6 +128,7 @@ void Engine::Frame(double deltaSeconds) {
   ForEachComponent([](Component* c) {
     if (c->started_ && !c->pendingDestroy_ && c->IsActiveAndEnabled()) c->Update();
   });
+  timers_->Update();
   scheduler_->RunDue(clock_.time, clock_.unscaledTime, clock_.frameCount);
   tweens_->Update(clock_.time, clock_.unscaledTime);
   ForEachComponent([](Component* c) {

@@ -24,6 +24,7 @@ class Prefs;
 class Random;
 class Scene;
 class Scheduler;
+class TimerRegistry;
 class Transform;
 class TweenManager;
 class UiSystem;
@@ -41,7 +42,7 @@ struct EngineConfig {
 //   1. sample input, then deliver the pointer to the UI
 //   2. build a scene whose load was requested; awake and enable its objects
 //   3. Start of every component not yet started
-//   4. Update
+//   4. Update, then the countdowns of the timer registry (unscaled time)
 //   5. due sequences and delayed calls (by due time, then start order)
 //   6. tweens
 //   7. LateUpdate
@@ -90,6 +91,7 @@ class Engine {
   Random& GetRandom() { return *random_; }
   Process& GetProcess() { return process_; }
   Scheduler& GetScheduler() { return *scheduler_; }
+  TimerRegistry& Timers() { return *timers_; }
   TweenManager& Tweens() { return *tweens_; }
   PhysicsWorld& Physics() { return *physics_; }
   UiSystem& Ui() { return *ui_; }
@@ -141,6 +143,7 @@ class Engine {
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<TimerRegistry> timers_;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
