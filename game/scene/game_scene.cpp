@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/board/color_manager.h"
+#include "game/goals/revive_manager.h"
 #include "game/level/game_manager.h"
 #include "game/scene/board_managers.h"
 #include "game/scene/combo_sprites.h"
@@ -11,6 +12,7 @@
 #include "game/scene/level_start_screen.h"
 #include "game/scene/loading_overlay.h"
 #include "game/scene/nut_template.h"
+#include "game/scene/revive_content.h"
 #include "game/scene/scene_camera.h"
 #include "game/scene/service_managers.h"
 #include "game/scene/spawner_content.h"
@@ -60,6 +62,7 @@ void BuildGameScene() {
   BuildSceneCamera();
   BuildBoard();
   BuildServiceManagers();
+  BuildReviveContent(ReviveManager::Instance());
   BuildScreens();
 }
 
