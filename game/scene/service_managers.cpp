@@ -5,11 +5,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/boosters/booster_manager_ui.h"
-#include "game/economy/shop_manager.h"
 #include "game/goals/revive_manager.h"
+#include "game/scene/ad_overlay_screen.h"
+#include "game/scene/ads_content.h"
+#include "game/scene/bottom_menu.h"
 #include "game/scene/game_sounds.h"
 #include "game/scene/scene_ui.h"
-#include "game/screens/bottom_menu_handler.h"
+#include "game/scene/shop_screen.h"
+#include "game/scene/wait_spinner.h"
 #include "game/screens/pop_up_manager.h"
 #include "game/screens/user_interface.h"
 #include "game/services/analytics_manager.h"
@@ -33,6 +36,7 @@ void BuildPopUpManager() {
   popups->bg->sprite = NewSprite("popup_dimmer");
   popups->bg->color = {0, 0, 0, 0};
   dimmer->gameObject()->SetActive(false);
+  BuildWaitSpinner(popups);
 }
 
 }  // namespace
@@ -43,11 +47,13 @@ void BuildServiceManagers() {
   NewManager<TutorialManager>("TutorialManager");
   NewManager<BoosterManagerUi>("BoosterManagerUi");
   BuildPopUpManager();
-  NewManager<ShopManager>("ShopManager");
+  BuildShopScreen();
   NewManager<UserInterface>("UserInterface");
   NewManager<ReviveManager>("ReviveManager");
-  NewManager<BottomMenuHandler>("BottomMenuHandler");
+  BuildBottomMenu();
   NewManager<AnalyticsManager>("AnalyticsManager");
+  BuildAdsSystem();
+  BuildAdOverlay();
 }
 
 }  // namespace cv::scene

@@ -1,5 +1,6 @@
 #include "game/screens/pop_up_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
@@ -7,6 +8,7 @@
 #include "game/economy/shop_manager.h"
 #include "game/goals/revive_manager.h"
 #include "game/screens/user_interface.h"
+#include "game/screens/wait_manager.h"
 
 namespace cv {
 namespace {
@@ -38,5 +40,15 @@ void PopUpManager::CloseBg(bool touchFree) {
   bg->gameObject()->SetActive(false);
   bg->color.a = 0;
 }
+
+void PopUpManager::OpenOrCloseWaitPop(bool b) {
+  if (!waitManager) return;
+  if (b)
+    waitManager->Open();
+  else
+    waitManager->Close();
+}
+
+void PopUpManager::OpenNoAdsPopUp() { eng::Log::Info("PopUpManager: the no-ads offer would open here."); }
 
 }  // namespace cv

@@ -4,18 +4,40 @@
 
 namespace cv {
 
-// Opens popups and the shared dimmed background. Declared with what the
-// board and level flow use; its own rules complete it.
+class AreYouSure;
+class LifeRefill;
+class OutOfLives;
+class WaitManager;
+
+// The one way popups are opened, and the shared dimmed background behind
+// them, which also keeps the board from taking input while a popup is up.
+// The popups animate with PopupAnimation (game/screens/popup_animation.h).
+// Popups of later work add their reference and opener here.
 class PopUpManager : public eng::Singleton<PopUpManager> {
  public:
+  OutOfLives* outOfLives = nullptr;
+  AreYouSure* areYouSure = nullptr;
+  LifeRefill* lifeRefill = nullptr;
+  WaitManager* waitManager = nullptr;
   eng::Image* bg = nullptr;  // the full-screen dimmer
   bool isOpenPopUpBg = false;
 
-  // Dims to `alpha` and blocks the board.
+  // Dims to `alpha` and blocks the board. The last OpenBg or CloseBg wins.
   void OpenBg(float alpha);
-  // Undims; gives the board `touchFree` when nothing else holds it.
+  // Undims; gives the board `touchFree` when nothing else holds it (the
+  // shop, a failed level's screen, or no level in play).
   void CloseBg(bool touchFree);
+
+  // Openers: each activates its popup and opens it. Those of the life
+  // popups and the give-up confirmation are defined with those popups
+  // (pop_up_manager_openers.cpp), as they need the popups' classes.
   void OpenOutOfLives();
+  void OpenLifeRefill();
+  void OpenAreYouSure(bool retry);
+  void OpenOrCloseWaitPop(bool b);
+  // Offered once, after the first interstitial; the offer's popup is not
+  // in the game yet, so this only notes that it would open.
+  void OpenNoAdsPopUp();
 };
 
 }  // namespace cv

@@ -34,6 +34,7 @@
 #include "game/core/level_pref_key.h"
 #include "game/core/ui_types.h"
 #include "game/economy/life_timer.h"
+#include "game/economy/no_ads_manager.h"
 #include "game/economy/shop_manager.h"
 #include "game/goals/combo.h"
 #include "game/goals/combo_manager.h"
@@ -60,18 +61,31 @@
 #include "game/obstacles/lock_system_for_bolt.h"
 #include "game/obstacles/rw_touch_handler.h"
 #include "game/screens/bottom_menu_handler.h"
+#include "game/screens/home_bottom.h"
 #include "game/screens/level_hexa_content.h"
 #include "game/screens/level_started_ui.h"
 #include "game/screens/loading_manager.h"
+#include "game/screens/locked_bottom.h"
+#include "game/screens/open_screens.h"
 #include "game/screens/pop_up_manager.h"
+#include "game/screens/popup_animation.h"
+#include "game/screens/shop_bottom.h"
+#include "game/screens/tab_tweens.h"
 #include "game/screens/ui_level_handler.h"
 #include "game/screens/user_interface.h"
+#include "game/screens/wait_manager.h"
+#include "game/services/ads_client.h"
+#include "game/services/ads_manager.h"
+#include "game/services/ads_system.h"
 #include "game/services/analytics_client.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/banner.h"
 #include "game/services/event_parameters.h"
 #include "game/services/haptic_manager.h"
+#include "game/services/publisher/ad_overlay.h"
 #include "game/services/publisher/jsonl_analytics_client.h"
+#include "game/services/publisher/local_ads_client.h"
 #include "game/services/publisher_services.h"
 #include "game/services/remote_manager.h"
 #include "game/services/settings_manager.h"
@@ -113,5 +127,13 @@ TEST(GameHeaders, PlayClassesAreConcreteComponents) {
   static_assert(std::is_base_of_v<cv::LevelObjectData, cv::BoltData> &&
                 std::is_base_of_v<cv::LevelObjectData, cv::LevelDesignData>);
   static_assert(!std::is_abstract_v<cv::JsonlAnalyticsClient>);
+  SUCCEED();
+}
+
+TEST(GameHeaders, AdvertAndMenuClassesAreConcreteComponents) {
+  static_assert(kConcreteComponents<cv::AdsManager, cv::NoAdsManager, cv::HomeBottom, cv::ShopBottom, cv::LockedBottom,
+                                    cv::WaitManager>);
+  static_assert(kManagers<cv::AdsSystem, cv::Banner, cv::AdOverlay>);
+  static_assert(!std::is_abstract_v<cv::LocalAdsClient>);
   SUCCEED();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "game/services/publisher/jsonl_analytics_client.h"
+#include "game/services/publisher/local_ads_client.h"
 #include "game/services/publisher_services.h"
 
 namespace cv {
@@ -12,6 +13,7 @@ void ReadyLocalPublisherServices(eng::Engine& engine) {
     const std::filesystem::path& dataDir = engine.DataDir();
     services.analytics = std::make_shared<JsonlAnalyticsClient>(dataDir.empty() ? dataDir : dataDir / "events.jsonl");
   }
+  if (!services.ads) services.ads = std::make_shared<LocalAdsClient>();
 }
 
 }  // namespace cv
