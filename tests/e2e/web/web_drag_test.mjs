@@ -63,7 +63,10 @@ async function StartLevel(page) {
     `(() => { const p = corvalleTarget("ui:UILevelHandler.playBtn"); return p.error || p.covered ? null : p; })()`,
     30, 'the play button to be uncovered');
   await sleep(500);  // the level map settles
+  const soundBefore = await page.evaluate('AL.currentCtx.audioCtx.state');
   await Tap(page, play);
+  await page.waitFor('AL.currentCtx.audioCtx.state === "running"', 10, 'the sound to start');
+  Check(soundBefore !== 'running', `sound waits for the first gesture (${soundBefore} before it, running after)`);
   return page.waitFor(
     '(() => { const s = corvalleState(); return s.touchFree && s.slots.left ? s : null; })()', 30,
     'the level to take input with a stack on offer');
@@ -114,8 +117,7 @@ async function Run(browser, site) {
 async function Main() {
   const profile = mkdtempSync(join(tmpdir(), 'corvalle-chromium-'));
   const args = ['--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', `--window-size=${WIDTH},${HEIGHT}`,
-                `--user-data-dir=${profile}`, '--no-first-run', '--no-default-browser-check', '--mute-audio',
-                '--autoplay-policy=no-user-gesture-required'];
+                `--user-data-dir=${profile}`, '--no-first-run', '--no-default-browser-check', '--mute-audio'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
   const site = await serveFolder(buildFolder);
   const browser = Browser.launch(executable, args);
