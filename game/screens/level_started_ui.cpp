@@ -13,6 +13,7 @@
 #include "game/level/level_manager.h"
 #include "game/screens/bottom_menu_handler.h"
 #include "game/screens/loading_manager.h"
+#include "game/screens/pop_up_manager.h"
 #include "game/screens/ui_level_handler.h"
 #include "game/screens/user_interface.h"
 #include "game/services/remote_manager.h"
@@ -27,13 +28,26 @@ constexpr float kCoinShown = 13, kCoinHidden = -310;
 constexpr float kLifeShown = 13, kLifeHidden = -310;
 constexpr float kNoAdsShown = 10, kNoAdsHidden = 241;
 constexpr float kCongratShown = 16, kCongratHidden = -310;
-constexpr float kTransitionParked = -2226, kTransitionGone = 2226;
+constexpr float kTransitionParked = -2226, kTransitionCovering = 0, kTransitionGone = 2226;
 constexpr double kBarSlideSeconds = 0.5;
 constexpr double kOpenGoalDelay = 0.8;
 
 eng::Tween Slide(eng::RectTransform* group, float x, double seconds) {
   if (!group) return {};
   return eng::tween::AnchorPosX(group, x, seconds).SetEase(eng::Ease::Linear);
+}
+
+// The wipe covers the screen from the left; `then` runs once it does.
+void WipeIn(eng::Image* transition, double seconds, void (*then)(LevelManager&)) {
+  auto reload = [then] {
+    if (LevelManager* levels = LevelManager::Instance()) then(*levels);
+  };
+  if (!transition) {
+    reload();
+    return;
+  }
+  transition->gameObject()->SetActive(true);
+  eng::tween::AnchorPosX(transition->rectTransform(), kTransitionCovering, seconds).OnComplete(reload);
 }
 
 void ParkTransition(eng::Image* transition) {
@@ -98,6 +112,25 @@ void LevelStartedUi::MoveTransitionAndSetGoal() {
 
 void LevelStartedUi::OpenGoalUi() {
   if (GoalManager* goals = GoalManager::Instance()) goals->OpenGoalUi();
+}
+
+void LevelStartedUi::MoveCenterTransition(bool isCompleted) {
+  WipeIn(transition, 1.0, isCompleted ? +[](LevelManager& levels) { levels.NextLevel(); }
+                                      : +[](LevelManager& levels) { levels.RestartLevel(); });
+}
+
+void LevelStartedUi::MoveCenterTransitionAndShowLevel() {
+  CloseMove();
+  WipeIn(transition, 1.5, [](LevelManager& levels) { levels.RestartLevel(); });
+}
+
+void LevelStartedUi::MoveCenterTransitionAreYouSure() {
+  CloseMove();
+  WipeIn(transition, 1.5, [](LevelManager& levels) { levels.ReturnedHome(); });
+}
+
+void LevelStartedUi::NoAdsPressed() {
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->OpenNoAdsPopUp();
 }
 
 void LevelStartedUi::CloseOrOpenLifeBar(bool b) { Slide(lifeParent, b ? kLifeShown : kLifeHidden, 0.25); }
