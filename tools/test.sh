@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 JOBS=$(nproc)
 
-tools/setup-deps.sh test
+tools/setup-deps.sh test desktop e2e web
 
 configure_args=(--preset dev)
 if [[ -n ${CI:-} ]]; then
@@ -20,12 +20,11 @@ fi
 cmake "${configure_args[@]}"
 cmake --build build/dev -j"$JOBS"
 
-# Unit and simulator tests.
-ctest --test-dir build/dev -j"$JOBS" --output-on-failure --no-tests=error
+# The web build (the page, and corvalle-sim for node), which the end-to-end
+# checks load.
+tools/web.sh build
 
-# --- End-to-end tests (desktop game under Xvfb, web build in Chromium) go here.
-
-# --- Web build check goes here: the same sim scripts run in the web build under
-# --- node and through corvalle-sim must print the same state hashes. (Build that
-# --- test with -sENVIRONMENT=node -sSINGLE_FILE=1: emscripten 3.1.6's loader
-# --- otherwise tries fetch() on node 18+ and fails.)
+# Unit, simulator and end-to-end tests: the desktop game under Xvfb, the web
+# page in Chromium, the simulator's hashes natively and under node. Here a
+# missing tool fails its check instead of skipping it.
+CORVALLE_E2E_REQUIRED=1 ctest --test-dir build/dev -j"$JOBS" --output-on-failure --no-tests=error
