@@ -16,8 +16,8 @@
 namespace cv::scene {
 namespace {
 
-constexpr eng::Vec2 kBarSize{1080, 300};
-constexpr eng::Vec2 kTabSize{360, 300};
+constexpr eng::Vec2 kBarSize{1080, 240};
+constexpr eng::Vec2 kTabSize{360, 240};
 constexpr eng::Vec2 kIconSize{150, 150};
 constexpr float kTabSpacing = 360;
 constexpr float kChosenHomeIconY = 33;
@@ -45,7 +45,7 @@ void BuildTabs(BottomMenuHandler* menu, eng::Transform* bar) {
   eng::Button* homeTab = NewTab("HomePressed", bar, 0);
   homeTab->onClick.AddListener([menu] { menu->HomePressed(); });
   menu->homeBottom = homeTab->gameObject()->AddComponent<HomeBottom>();
-  eng::Image* highlight = NewImage("BottomMenuHandler.selectedImg", homeTab->transform(), {300, 260}, {0, 0},
+  eng::Image* highlight = NewImage("BottomMenuHandler.selectedImg", homeTab->transform(), {300, 210}, {0, 0},
                                    NewSprite("panel_button"));
   highlight->raycastTarget = false;
   menu->selectedImg = highlight->GetComponent<eng::RectTransform>();
