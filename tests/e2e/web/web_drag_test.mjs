@@ -72,6 +72,39 @@ async function StartLevel(page) {
     'the level to take input with a stack on offer');
 }
 
+// The stored preferences as the game sees them: each {"int": n} and the like
+// unwrapped.
+const kStoredPrefs = `(() => {
+  const stored = JSON.parse(localStorage.getItem('corvalle.prefs') || '{}');
+  return Object.fromEntries(Object.entries(stored).map(([k, v]) => [k, Object.values(v)[0]]));
+})()`;
+
+// Another tab in front hides the page: the game loses focus, and what it
+// stores then must be in localStorage at once, as a hidden page runs no frames.
+async function HideAndShow(browser, page) {
+  const before = await page.evaluate(kStoredPrefs);
+  const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+  await browser.send('Target.activateTarget', { targetId });
+  await page.waitFor('document.visibilityState === "hidden"', 10, 'the page to be hidden');
+  const stored = await page.waitFor(
+    `(() => { const p = ${kStoredPrefs}; return JSON.stringify(p) !== ${JSON.stringify(JSON.stringify(before))} ? p : null; })()`,
+    10, 'the focus loss to be stored');
+  const prefs = (await page.evaluate('corvalleState()')).prefs;
+  Check(SamePrefs(stored, prefs),
+        `hiding the page stores what the game wrote on losing focus (${Object.keys(prefs).length} preferences)`);
+  await browser.send('Target.closeTarget', { targetId });
+  await browser.send('Target.activateTarget', { targetId: page.targetId });
+  await page.waitFor('document.visibilityState === "visible"', 10, 'the page to be shown again');
+  return prefs;
+}
+
+// Floats are stored with a double's digits and stated with a float's.
+function SamePrefs(a, b) {
+  const keys = Object.keys(a);
+  if (keys.length !== Object.keys(b).length) return false;
+  return keys.every((k) => typeof a[k] === 'number' ? Math.fround(a[k]) === Math.fround(b[k]) : a[k] === b[k]);
+}
+
 async function Run(browser, site) {
   const page = await browser.openPage(`${site.url}/corvalle.html`);
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
@@ -94,7 +127,7 @@ async function Run(browser, site) {
     Check(placed.length > 0 && offered.includes(placed[0]),
           `the touch drag put the left stack [${offered}] on bolt ${bolt.prefsId}: [${placed}]`);
 
-    const keys = Object.keys(after.prefs);
+    const keys = Object.keys(await HideAndShow(browser, page));
     await page.evaluate('window.corvalleOldPage = true');
     await page.send('Page.reload');
     await page.waitFor('!window.corvalleOldPage && typeof corvalleFramesDrawn === "function" && corvalleFramesDrawn() > 0',
