@@ -28,9 +28,10 @@ class PopUpManager : public eng::Singleton<PopUpManager> {
   // shop, a failed level's screen, or no level in play).
   void CloseBg(bool touchFree);
 
-  // Openers: each activates its popup and opens it. Those of the life
-  // popups and the give-up confirmation are defined with those popups
-  // (pop_up_manager_openers.cpp), as they need the popups' classes.
+  // Openers: each activates its popup and opens it. An opener needs its
+  // popup's class, so those of popups built elsewhere are defined with them
+  // (the life popups in pop_up_manager_openers.cpp, the give-up
+  // confirmation in are_you_sure.cpp).
   void OpenOutOfLives();
   void OpenLifeRefill();
   void OpenAreYouSure(bool retry);
