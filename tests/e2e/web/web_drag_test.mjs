@@ -105,6 +105,23 @@ function SamePrefs(a, b) {
   return keys.every((k) => typeof a[k] === 'number' ? Math.fround(a[k]) === Math.fround(b[k]) : a[k] === b[k]);
 }
 
+// The browser takes the WebGL context away and gives it back: drawing stops,
+// then the scene is uploaded again and drawn as before.
+async function LoseAndRestoreContext(page) {
+  await page.evaluate(`window.corvalleLoseContext = GL.currentContext.GLctx.getExtension('WEBGL_lose_context');
+                       corvalleLoseContext.loseContext(); true`);
+  await page.waitFor('GL.currentContext.GLctx.isContextLost()', 10, 'the context to be lost');
+  await sleep(300);
+  const drawnWhileLost = await page.evaluate('corvalleFramesDrawn()');
+  await sleep(300);
+  Check(await page.evaluate('corvalleFramesDrawn()') === drawnWhileLost, 'nothing is drawn while the context is lost');
+  await page.evaluate('corvalleLoseContext.restoreContext(); true');
+  await page.waitFor(`!GL.currentContext.GLctx.isContextLost() && corvalleFramesDrawn() > ${drawnWhileLost + 5}`, 30,
+                     'drawing to resume');
+  const shot = await Screenshot(page, 'web_restored.png');
+  Check(distinctColours(shot) > 20, `the board is drawn again once the context is back (${distinctColours(shot)} colours)`);
+}
+
 async function Run(browser, site) {
   const page = await browser.openPage(`${site.url}/corvalle.html`);
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
@@ -115,6 +132,8 @@ async function Run(browser, site) {
     Check(true, 'the page keeps drawing frames');
     const shot = await Screenshot(page, 'web_board.png');
     Check(shot.width === WIDTH && distinctColours(shot) > 20, `the board is drawn (${distinctColours(shot)} colours)`);
+
+    await LoseAndRestoreContext(page);
 
     const bolt = before.bolts.find((b) => b.state === 'playable' && b.nuts.length === 0);
     if (!bolt) throw new Error('the level has no empty playable bolt to drop on');
