@@ -40,18 +40,13 @@ struct Renderer::Parts {
       : mesh("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
         depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
         quad("quad", shaders::kQuadVertex, shaders::kQuadFragment),
-        backdrop("backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment),
         shadows(kShadowMapSize),
-        font(std::move(font)) {
-    glGenVertexArrays(1, &emptyVertexArray);
-  }
-  ~Parts() { glDeleteVertexArrays(1, &emptyVertexArray); }
+        font(std::move(font)) {}
 
-  void DrawBackdrop(const eng::Color& background);
   Lighting LightScene(const SceneLists& scene);
   void DrawWorld(const SceneLists& scene, const Lighting& lighting, double now);
 
-  Shader mesh, depth, quad, backdrop;
+  Shader mesh, depth, quad;
   FrameTarget target;
   ShadowMap shadows;
   MeshCache meshes;
@@ -59,22 +54,7 @@ struct Renderer::Parts {
   QuadBatch batch;
   FontAtlas font;
   ParticleTimeline particles;
-  GLuint emptyVertexArray = 0;
 };
-
-void Renderer::Parts::DrawBackdrop(const eng::Color& background) {
-  // The camera's colour, a little lighter at the top: a soft studio light
-  // rather than a flat fill.
-  const eng::Vec3 base = SrgbOf(background);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  backdrop.Use();
-  backdrop.Set("u_bottom", base * 0.82f);
-  backdrop.Set("u_top", glm::mix(base, eng::Vec3(1), 0.18f));
-  glBindVertexArray(emptyVertexArray);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  glBindVertexArray(0);
-}
 
 Lighting Renderer::Parts::LightScene(const SceneLists& scene) {
   const eng::Camera& camera = *scene.camera;
@@ -119,9 +99,10 @@ void Renderer::DrawFrame(eng::Engine& engine, const RenderTarget& target) {
   std::optional<Lighting> lighting;
   if (scene.camera) lighting = p.LightScene(scene);
   p.target.Bind(target.width, target.height);
+  const eng::Vec3 background = SrgbOf(scene.camera ? scene.camera->backgroundColor : kNoCameraBackground);
+  glClearColor(background.r, background.g, background.b, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  p.DrawBackdrop(scene.camera ? scene.camera->backgroundColor : kNoCameraBackground);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (lighting) p.DrawWorld(scene, *lighting, engine.Clock().time);
   DrawUi(ui, target.width, target.height, p.quad, p.batch, p.textures, &p.font);
   p.target.ResolveTo(target.framebuffer);

@@ -2,6 +2,9 @@
 
 namespace gles::shaders {
 
+// Lighting is worked out per vertex: on a software renderer the fragments
+// are the cost, and the board's pieces are faceted or finely cut, so the
+// shading holds. Fragments add only the shadow, the mark and the texture.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -10,14 +13,39 @@ uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 uniform mat4 u_lightViewProjection;
-out vec3 v_world;
-out vec3 v_normal;
+uniform vec3 u_toLight;      // unit vector towards the light
+uniform vec3 u_lightColor;   // linear, times intensity
+uniform vec3 u_ambient;      // linear
+uniform vec3 u_cameraPosition;
+uniform vec4 u_color;        // linear
+uniform float u_metallic;
+uniform float u_smoothness;
 out vec2 v_uv;
 out vec4 v_light;
+out vec3 v_ambient;   // what reaches the surface in the shade, times its colour
+out vec3 v_direct;    // what the light adds where it is not shadowed
+out float v_slope;    // how far the surface turns from the light, for the shadow bias
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
-  v_world = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
+  vec3 n = normalize(u_normalMatrix * a_normal);
+  vec3 v = normalize(u_cameraPosition - world.xyz);
+  vec3 h = normalize(u_toLight + v);
+  float ndl = max(dot(n, u_toLight), 0.0);
+  // Sky from above, a dimmer bounce from below: soft shading all round.
+  vec3 sky = u_ambient * mix(0.6, 1.2, n.y * 0.5 + 0.5);
+  float shininess = exp2(11.0 * u_smoothness + 1.0);
+  float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
+  vec3 f0 = mix(vec3(0.04), u_color.rgb, u_metallic);
+  float edge = 1.0 - max(dot(n, v), 0.0);
+  float edge5 = edge * edge * edge * edge * edge;
+  vec3 fresnel = f0 + (1.0 - f0) * edge5 * u_smoothness;
+  vec3 diffuse = u_color.rgb * (1.0 - 0.85 * u_metallic);
+  // Metal reflects its surroundings: a sky-to-floor blend stands in for them.
+  vec3 r = reflect(-v, n);
+  vec3 reflection = fresnel * u_metallic * mix(u_ambient * 0.5, u_ambient * 2.2 + 0.1, r.y * 0.5 + 0.5);
+  v_ambient = diffuse * sky + reflection;
+  v_direct = (diffuse + f0 * specular * u_smoothness) * u_lightColor * ndl;
+  v_slope = clamp(1.0 - ndl, 0.0, 1.0);
   v_uv = a_uv;
   v_light = u_lightViewProjection * world;
   gl_Position = u_viewProjection * world;
@@ -27,18 +55,13 @@ void main() {
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 v_world;
-in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_light;
+in vec3 v_ambient;
+in vec3 v_direct;
+in float v_slope;
 uniform vec4 u_color;        // linear
 uniform vec3 u_emission;     // linear
-uniform float u_metallic;
-uniform float u_smoothness;
-uniform vec3 u_toLight;      // unit vector towards the light
-uniform vec3 u_lightColor;   // linear, times intensity
-uniform vec3 u_ambient;      // linear
-uniform vec3 u_cameraPosition;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;  // 0 when there is no shadow map
 uniform vec2 u_shadowTexel;
@@ -48,61 +71,43 @@ uniform sampler2D u_markMap;
 uniform float u_hasMark;
 out vec4 o_color;
 
-vec3 ToLinear(vec3 c) { return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c)); }
-// Highlights roll off towards white instead of clipping flat.
-vec3 Shoulder(vec3 c) { return mix(c, 0.8 + 0.2 * (1.0 - exp(-(c - 0.8) / 0.2)), step(0.8, c)); }
+vec3 ToLinear(vec3 c) { return c * (c * (c * 0.305306 + 0.682171) + 0.012523); }
+// The sRGB curve to within a percent, without a power per channel; the
+// highlights roll off towards white instead of clipping flat.
 vec3 ToSrgb(vec3 c) {
-  c = clamp(Shoulder(c), 0.0, 1.0);
-  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+  vec3 over = max(c - 0.8, 0.0);
+  c = min(c, 0.8) + over / (1.0 + 5.0 * over);
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  return clamp(0.585122 * s1 + 0.783140 * s2 - 0.368262 * s3, 0.0, 1.0);
 }
 
-// Nine taps of hardware-filtered comparisons: a soft edge of a few texels.
-float Lit(vec3 n) {
+// Two taps of hardware-filtered comparisons (each a 2 x 2 blend) a few
+// texels apart: a soft edge at a software renderer's price.
+float Lit() {
   if (u_shadowStrength <= 0.0) return 1.0;
   vec3 p = v_light.xyz / v_light.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float slope = clamp(1.0 - dot(n, u_toLight), 0.0, 1.0);
-  p.z -= 0.0003 + 0.0012 * slope;
-  float sum = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      sum += texture(u_shadowMap, vec3(p.xy + vec2(float(x), float(y)) * u_shadowTexel * 1.5, p.z));
-  return mix(1.0, sum / 9.0, u_shadowStrength);
+  p.z -= 0.0003 + 0.0012 * v_slope;
+  vec2 a = vec2(0.9, 1.6) * u_shadowTexel;
+  float sum = texture(u_shadowMap, vec3(p.xy + a, p.z)) + texture(u_shadowMap, vec3(p.xy - a, p.z));
+  return mix(1.0, sum * 0.5, u_shadowStrength);
 }
 
 // The mark sits where the mesh's texture coordinates fall inside the unit
-// square; the generators place it there on the faces meant to carry it.
-vec3 Marked(vec3 albedo) {
-  if (u_hasMark < 0.5 || any(lessThan(v_uv, vec2(0.0))) || any(greaterThan(v_uv, vec2(1.0)))) return albedo;
+// square; the generators place it there on the faces meant to carry it. It
+// is dark on light colours and light on dark ones.
+vec3 Marked(vec3 albedo, vec3 shade) {
+  if (u_hasMark < 0.5 || any(lessThan(v_uv, vec2(0.0))) || any(greaterThan(v_uv, vec2(1.0)))) return shade;
   float coverage = texture(u_markMap, v_uv).a;
   float luma = dot(albedo, vec3(0.2126, 0.7152, 0.0722));
-  vec3 ink = luma > 0.22 ? albedo * 0.12 : mix(albedo, vec3(1.0), 0.85);
-  return mix(albedo, ink, coverage * 0.9);
+  vec3 ink = luma > 0.22 ? shade * 0.12 : mix(shade, vec3(1.0), 0.85);
+  return mix(shade, ink, coverage * 0.9);
 }
 
 void main() {
-  vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
-  vec3 albedo = u_color.rgb;
-  if (u_hasAlbedoMap > 0.5) albedo *= ToLinear(texture(u_albedoMap, v_uv).rgb);
-  albedo = Marked(albedo);
-  vec3 v = normalize(u_cameraPosition - v_world);
-  vec3 l = u_toLight;
-  vec3 h = normalize(l + v);
-  float ndl = max(dot(n, l), 0.0);
-  float lit = Lit(n) * ndl;
-  // Sky from above, a dimmer bounce from below: soft shading all round.
-  vec3 ambient = u_ambient * mix(0.6, 1.2, n.y * 0.5 + 0.5);
-  float shininess = exp2(11.0 * u_smoothness + 1.0);
-  float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
-  vec3 f0 = mix(vec3(0.04), albedo, u_metallic);
-  vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(n, v), 0.0), 5.0) * u_smoothness;
-  vec3 diffuse = albedo * (1.0 - 0.85 * u_metallic);
-  vec3 color = diffuse * (ambient + u_lightColor * lit);
-  color += f0 * specular * u_lightColor * lit * u_smoothness;
-  // Metal reflects its surroundings: a sky-to-floor blend stands in for them.
-  vec3 r = reflect(-v, n);
-  color += fresnel * u_metallic * mix(u_ambient * 0.5, u_ambient * 2.2 + 0.1, r.y * 0.5 + 0.5);
-  color += u_emission;
+  vec3 color = v_ambient + v_direct * Lit();
+  if (u_hasAlbedoMap > 0.5) color *= ToLinear(texture(u_albedoMap, v_uv).rgb);
+  color = Marked(u_color.rgb, color) + u_emission;
   o_color = vec4(ToSrgb(color) * u_color.a, u_color.a);
 }
 )";
@@ -181,24 +186,6 @@ void main() {
     o_color = texel * v_color;
   }
 }
-)";
-
-const char* const kBackdropVertex = R"(#version 300 es
-out float v_height;
-void main() {
-  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-  v_height = corner.y;
-  gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
-}
-)";
-
-const char* const kBackdropFragment = R"(#version 300 es
-precision mediump float;
-in float v_height;
-uniform vec3 u_bottom;  // sRGB
-uniform vec3 u_top;     // sRGB
-out vec4 o_color;
-void main() { o_color = vec4(mix(u_bottom, u_top, smoothstep(0.0, 1.0, v_height)), 1.0); }
 )";
 
 }  // namespace gles::shaders

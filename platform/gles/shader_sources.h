@@ -15,8 +15,5 @@ extern const char* const kDepthFragment;
 // Textured quads in any space: world sprites, particles, the UI and text.
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
-// The backdrop behind the world: a soft vertical gradient.
-extern const char* const kBackdropVertex;
-extern const char* const kBackdropFragment;
 
 }  // namespace gles::shaders

@@ -32,7 +32,14 @@ void BreakParagraph(const std::vector<uint32_t>& text, const FontMetrics& font, 
       if (WidthOf(text, start, end + 1, font) > maxWidth && end > start && text[end] != ' ') break;
       ++end;
     }
-    if (end < text.size() && lastBreak != std::string_view::npos && lastBreak > start) end = lastBreak;
+    if (end < text.size()) {
+      if (lastBreak != std::string_view::npos && lastBreak > start) {
+        end = lastBreak;
+      } else {
+        // A word longer than the line keeps whole on a line of its own.
+        while (end < text.size() && text[end] != ' ') ++end;
+      }
+    }
     Line line;
     line.codepoints.assign(text.begin() + static_cast<long>(start), text.begin() + static_cast<long>(end));
     while (!line.codepoints.empty() && line.codepoints.back() == ' ') line.codepoints.pop_back();

@@ -22,7 +22,7 @@ eng::MeshPtr MakeHexNut(const NutShape& s) {
   MeshBuilder b;
   MeshBuilder::Lathe lathe;
   lathe.sides = 6;
-  lathe.segments = 24;
+  lathe.segments = 12;  // two cuts a flank: the bore is a 12-gon
   lathe.startDegrees = s.startDegrees;
   lathe.profile = {
       {s.radius - bevel, -h, true},            // bottom rim
@@ -46,8 +46,11 @@ eng::MeshPtr MakeThreadedShaft(const ShaftShape& s) {
   MeshBuilder b;
   const float threadTop = s.top - TipHeight(s.radius);
   const float length = threadTop - s.bottom;
-  const int columns = 24;
-  const int rows = std::max(4, static_cast<int>(std::ceil(length / s.pitch * 4)));
+  // A crest and a root a turn, on 16 columns: smooth shading rounds them
+  // into a thread, on a fraction of the triangles a finer cut would cost
+  // (every board shaft is drawn twice a frame, for the shadows too).
+  const int columns = 16;
+  const int rows = std::max(4, static_cast<int>(std::ceil(length / s.pitch * 2)));
   // A helical groove: the radius dips once a turn, a little higher at each
   // step round the shaft, so the thread winds as it rises.
   b.AddSurface(
@@ -63,8 +66,8 @@ eng::MeshPtr MakeThreadedShaft(const ShaftShape& s) {
       true);
   // The thread's top edge dips below the tip's rim at most by its depth;
   // the tip's own rim sits at the full radius so no gap shows.
-  AddDome(b, s.radius, threadTop, TipHeight(s.radius), 24);
-  AddCylinder(b, s.radius, s.bottom - 0.01f, s.bottom + 0.001f, 0, 24);
+  AddDome(b, s.radius, threadTop, TipHeight(s.radius), 16);
+  AddCylinder(b, s.radius, s.bottom - 0.01f, s.bottom + 0.001f, 0, 16);
   return b.Build("threaded_shaft");
 }
 

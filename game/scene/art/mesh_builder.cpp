@@ -76,7 +76,8 @@ void MeshBuilder::AddLathe(const Lathe& lathe) {
       const Vec3 q[4] = {ProfileAt(p0, a0, lathe), ProfileAt(p1, a0, lathe), ProfileAt(p1, a1, lathe),
                          ProfileAt(p0, a1, lathe)};
       const float angles[4] = {a0, a0, a1, a1};
-      Vec3 faceNormal = glm::cross(q[1] - q[0], q[3] - q[0]);
+      // Across the diagonals, so a quad with one corner on the axis still has a face.
+      Vec3 faceNormal = glm::cross(q[2] - q[0], q[3] - q[1]);
       if (glm::dot(faceNormal, Radial(a0 + step / 2) * outward.x + Vec3(0, outward.y, 0)) < 0) faceNormal = -faceNormal;
       const float sideLength = 2 * std::max(p0.radius, p1.radius) * std::sin(kPi / static_cast<float>(lathe.sides));
       uint32_t v[4];
@@ -145,12 +146,12 @@ void MeshBuilder::AddBox(Vec3 centre, Vec3 half) {
     }
 }
 
-void MeshBuilder::Append(const MeshBuilder& part, const eng::Mat4& placement) {
+void MeshBuilder::Append(const eng::Mesh& part, const eng::Mat4& placement) {
   const uint32_t first = static_cast<uint32_t>(mesh_.vertices.size());
   const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(placement)));
-  for (const eng::Vertex& v : part.mesh_.vertices)
+  for (const eng::Vertex& v : part.vertices)
     mesh_.vertices.push_back({Vec3(placement * eng::Vec4(v.position, 1)), glm::normalize(normals * v.normal), v.uv});
-  for (uint32_t i : part.mesh_.indices) mesh_.indices.push_back(first + i);
+  for (uint32_t i : part.indices) mesh_.indices.push_back(first + i);
 }
 
 eng::MeshPtr MeshBuilder::Build(std::string name) const {

@@ -59,8 +59,10 @@ class MeshBuilder {
   // A box of half size `half` about `centre`, flat-shaded.
   void AddBox(eng::Vec3 centre, eng::Vec3 half);
 
-  // Another part, placed by `placement` (position, rotation, scale).
-  void Append(const MeshBuilder& part, const eng::Mat4& placement);
+  // Another part, placed by `placement` (position, rotation, scale; never a
+  // mirror, which would turn it inside out).
+  void Append(const MeshBuilder& part, const eng::Mat4& placement) { Append(part.mesh_, placement); }
+  void Append(const eng::Mesh& part, const eng::Mat4& placement);
 
   eng::MeshPtr Build(std::string name) const;
   const eng::Mesh& Mesh() const { return mesh_; }
