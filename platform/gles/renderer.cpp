@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_draw_order.h"
 #include "platform/gles/colors.h"
+#include "platform/gles/contact_shadows.h"
 #include "platform/gles/font_atlas.h"
 #include "platform/gles/frame_images.h"
 #include "platform/gles/frame_target.h"
@@ -49,6 +50,7 @@ struct Renderer::Parts {
   Shader mesh, depth, quad;
   FrameTarget target;
   ShadowMap shadows;
+  ContactShadowPass contactShadows;
   MeshCache meshes;
   TextureCache textures;
   QuadBatch batch;
@@ -76,6 +78,7 @@ Lighting Renderer::Parts::LightScene(const SceneLists& scene) {
 
 void Renderer::Parts::DrawWorld(const SceneLists& scene, const Lighting& lighting, double now) {
   DrawMeshes(scene, lighting, mesh, meshes, textures);
+  contactShadows.Draw(scene, lighting.viewProjection, quad, batch);
   const eng::Transform& eye = *scene.camera->transform();
   DrawWorldQuads(scene, {lighting.viewProjection, lighting.cameraPosition, eye.Right(), eye.Up()}, now, quad, batch,
                  textures, &font, particles);
