@@ -4,12 +4,14 @@
 #include <thread>
 
 #include "engine/app/engine.h"
+#include "engine/audio/audio_routing.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/prefs/sqlite_pref_backend.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/png_file.h"
 #include "platform/gles/renderer.h"
+#include "platform/openal/openal_audio_output.h"
 
 namespace desktop {
 namespace {
@@ -31,7 +33,10 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 }  // namespace
 
 LiveGame::LiveGame(DesktopWindow& window, gles::Renderer& renderer, std::filesystem::path dataDir)
-    : window_(window), renderer_(renderer), dataDir_(std::move(dataDir)) {}
+    : window_(window),
+      renderer_(renderer),
+      dataDir_(std::move(dataDir)),
+      audio_(std::make_shared<eng::OpenAlAudioOutput>()) {}
 
 LiveGame::~LiveGame() { Quit(); }
 
@@ -41,6 +46,7 @@ void LiveGame::Launch(const eng::AppHost::AppSetup& setUp) {
   config.screen = window_.Screen();
   config.dataDir = dataDir_;
   engine_ = std::make_unique<eng::Engine>(std::move(config));
+  engine_->GetProcess().Get<eng::AudioRouting>().output = audio_;
   window_.SetEvents({
       .pointer = [this](bool pressed, eng::Vec2 point) { engine_->GetInput().FeedPointer(pressed, point); },
       .focus = [this](bool hasFocus) { engine_->SetApplicationFocus(hasFocus); },
@@ -53,6 +59,7 @@ void LiveGame::Launch(const eng::AppHost::AppSetup& setUp) {
 void LiveGame::Step(double seconds) {
   engine_->Screen() = window_.Screen();
   engine_->Frame(seconds);
+  audio_->Update(engine_->GetProcess().Get<eng::AudioRouting>().listenerVolume);
 }
 
 void LiveGame::Draw() { renderer_.DrawFrame(*engine_, WindowTarget(window_)); }

@@ -11,6 +11,7 @@
 
 namespace eng {
 class Engine;
+class OpenAlAudioOutput;
 }
 namespace gles {
 class Renderer;
@@ -54,6 +55,8 @@ class LiveGame {
   gles::Renderer& renderer_;
   std::filesystem::path dataDir_;
   std::unique_ptr<eng::Engine> engine_;
+  // One sound output for every run of the game in this window.
+  std::shared_ptr<eng::OpenAlAudioOutput> audio_;
 };
 
 }  // namespace desktop
