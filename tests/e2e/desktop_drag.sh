@@ -30,11 +30,11 @@ Fail() {
 }
 # Waits up to $1 seconds for the command after it to succeed.
 WaitFor() {
-  local seconds=$1
+  local deadline=$((SECONDS + $1))
   shift
-  for ((i = 0; i < seconds * 10; ++i)); do
+  while ((SECONDS < deadline)); do
     "$@" && return 0
-    sleep 0.1
+    sleep 0.2
   done
   return 1
 }
@@ -61,10 +61,34 @@ read -r play_x play_y < <("$drag_path" "$WIDTH" "$HEIGHT" "$here/scripts/desktop
 read -r from_x from_y end_x end_y < <("$drag_path" "$WIDTH" "$HEIGHT" "$here/scripts/desktop_level.sim" slot:left bolt:0) ||
   Fail "no path for the drag"
 
-sleep 3  # the loading overlay lifts, as in the headless run
-xdotool mousemove --window "$window" "${play_x%.*}" "${play_y%.*}" click 1
-WaitFor 30 grep -qs '"level_started"' "$work/data/events.jsonl" || Fail "tapping play did not start the level"
-sleep 6  # the goal panel's entrance ends and the first stacks are offered
+# The window's colour at a point, as a player sees it.
+PixelAt() {
+  import -window "$window" "$work/probe.png" 2>/dev/null &&
+    convert "$work/probe.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null
+}
+# Taps play until the level starts (the level_started analytics line): the
+# loading overlay covers the button for a while, longer on a slow machine.
+LevelStarted() { grep -qs '"level_started"' "$work/data/events.jsonl"; }
+for ((try = 0; try < 20; ++try)); do
+  LevelStarted && break
+  xdotool mousemove --window "$window" "${play_x%.*}" "${play_y%.*}" click 1
+  WaitFor 2 LevelStarted || true
+done
+LevelStarted || Fail "tapping play did not start the level"
+# The first stacks are offered (and the board takes input) when the goal
+# panel's entrance ends. A player sees it at the left slot: first the board's
+# grey ground once the level map has faded, then a stack's colour.
+Vivid() {  # a colour whose channels differ by a quarter of the range or more
+  local hex=${1:0:6}
+  local r=$((16#${hex:0:2})) g=$((16#${hex:2:2})) b=$((16#${hex:4:2}))
+  local high=$((r > g ? (r > b ? r : b) : (g > b ? g : b))) low=$((r < g ? (r < b ? r : b) : (g < b ? g : b)))
+  ((high - low >= 64))
+}
+SlotShowsGround() { local p; p=$(PixelAt "${from_x%.*}" "${from_y%.*}") && ! Vivid "$p"; }
+SlotShowsStack() { local p; p=$(PixelAt "${from_x%.*}" "${from_y%.*}") && Vivid "$p"; }
+WaitFor 60 SlotShowsGround || Fail "the board never showed at the left slot"
+WaitFor 60 SlotShowsStack || Fail "no stack was offered in the left slot"
+sleep 1
 
 xdotool mousemove --window "$window" "${from_x%.*}" "${from_y%.*}" mousedown 1
 sleep 0.2

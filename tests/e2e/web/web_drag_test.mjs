@@ -56,20 +56,38 @@ async function DragStack(page, from, boltTarget) {
   await Touch(page, 'touchEnd', end);
 }
 
+// Where the play button rests, uncovered: the loading overlay hides it for a
+// while after the start, and the level map slides it in.
+async function RestingPlayButton(page) {
+  const read = `(() => { const p = corvalleTarget("ui:UILevelHandler.playBtn"); return p.error || p.covered ? null : p; })()`;
+  for (;;) {
+    const first = await page.waitFor(read, 60, 'the play button to be uncovered');
+    await sleep(500);
+    const second = await page.evaluate(read);
+    if (second && Math.abs(second.x - first.x) < 1 && Math.abs(second.y - first.y) < 1) return second;
+  }
+}
+
 async function StartLevel(page) {
   await page.waitFor('typeof corvalleFramesDrawn === "function" && corvalleFramesDrawn() > 0', 60, 'the first frame');
-  // The loading overlay covers the button for a while after the start.
-  const play = await page.waitFor(
-    `(() => { const p = corvalleTarget("ui:UILevelHandler.playBtn"); return p.error || p.covered ? null : p; })()`,
-    30, 'the play button to be uncovered');
-  await sleep(500);  // the level map settles
   const soundBefore = await page.evaluate('AL.currentCtx.audioCtx.state');
-  await Tap(page, play);
-  await page.waitFor('AL.currentCtx.audioCtx.state === "running"', 10, 'the sound to start');
-  Check(soundBefore !== 'running', `sound waits for the first gesture (${soundBefore} before it, running after)`);
-  return page.waitFor(
-    '(() => { const s = corvalleState(); return s.touchFree && s.slots.left ? s : null; })()', 30,
-    'the level to take input with a stack on offer');
+  // A tap that lands while the screen still moves is lost, as a player's
+  // would be; a player taps again.
+  for (let attempt = 1; ; ++attempt) {
+    await Tap(page, await RestingPlayButton(page));
+    if (attempt === 1) {
+      await page.waitFor('AL.currentCtx.audioCtx.state === "running"', 10, 'the sound to start');
+      Check(soundBefore !== 'running', `sound waits for the first gesture (${soundBefore} before it, running after)`);
+    }
+    try {
+      return await page.waitFor(
+        '(() => { const s = corvalleState(); return s.touchFree && s.slots.left ? s : null; })()', 30,
+        'the level to take input with a stack on offer');
+    } catch (error) {
+      if (attempt === 3) throw error;
+      console.log(`(the level did not start after tap ${attempt}; tapping play again)`);
+    }
+  }
 }
 
 // The stored preferences as the game sees them: each {"int": n} and the like
