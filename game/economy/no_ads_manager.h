@@ -8,7 +8,7 @@ namespace cv {
 // AdsSystem::Instance()->noAdsManager.
 class NoAdsManager : public eng::Component {
  public:
-  static constexpr const char* kStateKey = "noAdsState";           // 1 once no-ads is owned
+  static constexpr const char* kStateKey = "noAdsState";             // 1 once no-ads is owned
   static constexpr const char* kEventSentKey = "NotAgainSendEvent";  // 1 once "NoAds_Purchased" went out
 
   static bool IsOwned();

@@ -21,8 +21,8 @@ void BuildAdCard(AdOverlay* overlay, eng::Transform* panel) {
   card->onClick.AddListener([overlay] { overlay->AdPressed(); });
   overlay->titleTxt = NewText("AdOverlay.titleTxt", card->transform(), {800, 160}, {0, 120}, "", 72);
   overlay->titleTxt->raycastTarget = false;
-  eng::Text* note = NewText("AdOverlay.noteTxt", card->transform(), {800, 120}, {0, -80}, "a stand-in for a real advert",
-                            44);
+  eng::Text* note =
+      NewText("AdOverlay.noteTxt", card->transform(), {800, 120}, {0, -80}, "a stand-in for a real advert", 44);
   note->raycastTarget = false;
 }
 
@@ -38,10 +38,11 @@ void BuildAdOverlay() {
   shade->color = kShade;
   BuildAdCard(overlay, panel->transform());
 
-  overlay->countdownTxt = NewText("AdOverlay.countdownTxt", panel->transform(), {160, 160}, {40, -60}, "", 80, kTopLeft);
+  overlay->countdownTxt =
+      NewText("AdOverlay.countdownTxt", panel->transform(), {160, 160}, {40, -60}, "", 80, kTopLeft);
   overlay->countdownTxt->color = eng::Color::White;
-  overlay->closeBtn = NewButton("AdOverlay.closeBtn", panel->transform(), {140, 140}, {-40, -60},
-                                NewSprite("icon_close"), kTopRight);
+  overlay->closeBtn =
+      NewButton("AdOverlay.closeBtn", panel->transform(), {140, 140}, {-40, -60}, NewSprite("icon_close"), kTopRight);
   overlay->closeBtn->onClick.AddListener([overlay] { overlay->ClosePressed(); });
   panel->gameObject()->SetActive(false);
 }

@@ -28,8 +28,8 @@ void BuildAdsSystem() {
   // place free, and gives it up once no-ads is owned.
   eng::Canvas* canvas = NewScreenCanvas("Banner", kBannerSortingOrder);
   auto* banner = canvas->gameObject()->AddComponent<Banner>();
-  banner->bannerObject = NewRect("Banner.bannerObject", canvas->transform(), {1080, kBannerHeight}, {0, 0}, kBottom)
-                             ->gameObject();
+  banner->bannerObject =
+      NewRect("Banner.bannerObject", canvas->transform(), {1080, kBannerHeight}, {0, 0}, kBottom)->gameObject();
 }
 
 }  // namespace cv::scene

@@ -45,8 +45,8 @@ void BuildTabs(BottomMenuHandler* menu, eng::Transform* bar) {
   eng::Button* homeTab = NewTab("HomePressed", bar, 0);
   homeTab->onClick.AddListener([menu] { menu->HomePressed(); });
   menu->homeBottom = homeTab->gameObject()->AddComponent<HomeBottom>();
-  eng::Image* highlight = NewImage("BottomMenuHandler.selectedImg", homeTab->transform(), {300, 210}, {0, 0},
-                                   NewSprite("panel_button"));
+  eng::Image* highlight =
+      NewImage("BottomMenuHandler.selectedImg", homeTab->transform(), {300, 210}, {0, 0}, NewSprite("panel_button"));
   highlight->raycastTarget = false;
   menu->selectedImg = highlight->GetComponent<eng::RectTransform>();
   menu->homeBottom->homeImg = NewTabIcon("HomeBottom.homeImg", homeTab->transform(), "icon_home", kChosenHomeIconY);

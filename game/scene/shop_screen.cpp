@@ -22,8 +22,8 @@ void BuildList(ShopManager* shop, eng::Transform* panel) {
   shop->scrollRect->horizontal = false;
   eng::RectTransform* content = NewRect("ShopManager.content", view->transform(), {1000, 0}, {0, 0});
   shop->scrollRect->content = content;
-  eng::Text* empty = NewText("ShopManager.emptyTxt", view->transform(), {900, 200}, {0, 0}, "Offers are on their way",
-                             56);
+  eng::Text* empty =
+      NewText("ShopManager.emptyTxt", view->transform(), {900, 200}, {0, 0}, "Offers are on their way", 56);
   empty->color = eng::Color::White;
   empty->raycastTarget = false;
 }
@@ -46,8 +46,8 @@ void BuildShopScreen() {
   title->color = eng::Color::White;
   BuildList(shop, panel->transform());
 
-  shop->exitBtn = NewButton("ShopManager.exitBtn", panel->transform(), {140, 140}, {-40, -430},
-                            NewSprite("icon_close"), kTopRight);
+  shop->exitBtn =
+      NewButton("ShopManager.exitBtn", panel->transform(), {140, 140}, {-40, -430}, NewSprite("icon_close"), kTopRight);
   shop->exitBtn->onClick.AddListener([shop] { shop->Close(); });
   shop->exitBtn->interactable = false;
   shop->exitBtn->gameObject()->SetActive(false);

@@ -20,7 +20,8 @@ void BuildWaitSpinner(PopUpManager* popups) {
   shade->color = {0, 0, 0, 0.5f};
   wait->canvasGroup = panel->gameObject()->AddComponent<eng::CanvasGroup>();
   wait->canvasGroup->alpha = 0;
-  wait->waitingImg = NewImage("WaitManager.waitingImg", panel->transform(), {200, 200}, {0, 0}, NewSprite("icon_settings"));
+  wait->waitingImg =
+      NewImage("WaitManager.waitingImg", panel->transform(), {200, 200}, {0, 0}, NewSprite("icon_settings"));
   wait->waitingImg->raycastTarget = false;
   panel->gameObject()->SetActive(false);
   popups->waitManager = wait;

@@ -10,7 +10,7 @@ namespace cv {
 class HomeBottom : public eng::Component {
  public:
   eng::RectTransform* homeImg = nullptr;
-  bool isOpen = true;  // home is chosen when the scene starts
+  bool isOpen = true;    // home is chosen when the scene starts
   eng::Sequence tween1;  // the icon's pop
   eng::Tween tween2, tween3;
 

@@ -31,9 +31,8 @@ Registry& Current() { return eng::Engine::Current().GetProcess().Get<Registry>()
 void OpenScreens::Register(const eng::Component* screen, std::string name, std::function<bool()> isOpen) {
   Registry& registry = Current();
   registry.DropEnded();
-  auto same = std::find_if(registry.entries.begin(), registry.entries.end(), [&](const Entry& entry) {
-    return entry.screen.get() == screen && entry.name == name;
-  });
+  auto same = std::find_if(registry.entries.begin(), registry.entries.end(),
+                           [&](const Entry& entry) { return entry.screen.get() == screen && entry.name == name; });
   if (same != registry.entries.end()) {
     same->isOpen = std::move(isOpen);
     return;

@@ -70,7 +70,8 @@ void PopupAnimation::ScheduleExitButton() {
     RevealExitButton();
     return;
   }
-  if (eng::Component* owner = owner_.get()) owner->Invoke(kRevealCall, *parts_.exitBtnDelay, [this] { RevealExitButton(); });
+  if (eng::Component* owner = owner_.get())
+    owner->Invoke(kRevealCall, *parts_.exitBtnDelay, [this] { RevealExitButton(); });
 }
 
 void PopupAnimation::RevealExitButton() {
@@ -102,7 +103,8 @@ bool PopupAnimation::Close(bool touchFree, std::function<void()> onClosed) {
   KillTweens();
 
   eng::Transform* panel = Panel();
-  scale_ = eng::tween::NewSequence().Append(InOutBackScale(panel, 1.035f, 0.2)).Append(InOutBackScale(panel, 0.95f, 0.1));
+  scale_ =
+      eng::tween::NewSequence().Append(InOutBackScale(panel, 1.035f, 0.2)).Append(InOutBackScale(panel, 0.95f, 0.1));
   auto finish = [owner = owner_, onClosed = std::move(onClosed)] {
     if (!owner) return;
     owner->gameObject()->SetActive(false);

@@ -24,7 +24,7 @@ class AdsManager : public eng::Component {
   // The client reported itself ready in this run (kept across reloads).
   static bool IsInitialized();
 
-  std::string currentAdSource;                     // placement tag of the last rewarded request
+  std::string currentAdSource;                  // placement tag of the last rewarded request
   std::function<void(bool)> currentIsRewarded;  // receives the result of the rewarded advert on show
 
   void Start() override;

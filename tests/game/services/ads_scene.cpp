@@ -85,8 +85,8 @@ std::optional<std::string> AdsSceneTest::SourceOf(const std::string& eventName) 
     if (record.name != eventName) continue;
     EXPECT_EQ(record.level, kLevelNumber + 1) << eventName;
     const auto found = record.params.find("source");
-    source = found == record.params.end() ? std::nullopt
-                                              : std::optional<std::string>(std::get<std::string>(found->second));
+    source =
+        found == record.params.end() ? std::nullopt : std::optional<std::string>(std::get<std::string>(found->second));
   }
   return source;
 }

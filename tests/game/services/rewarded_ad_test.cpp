@@ -41,10 +41,11 @@ TEST_P(ScriptedRewardedTest, ResolvesAtOnceWithoutTheOverlay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptedRewardedTest,
-    ::testing::Values(ScriptedCase{"Finished", RewardedOutcome::Finished, true, {"rw_ad_shown", "rw_ad_completed"}, true},
-                      ScriptedCase{"Skipped", RewardedOutcome::Skipped, false, {"rw_ad_shown", "rw_ad_skipped"}, false},
-                      ScriptedCase{"Failed", RewardedOutcome::Failed, false, {"rw_ad_failed"}, false},
-                      ScriptedCase{"Unavailable", RewardedOutcome::Unavailable, false, {}, false}),
+    ::testing::Values(
+        ScriptedCase{"Finished", RewardedOutcome::Finished, true, {"rw_ad_shown", "rw_ad_completed"}, true},
+        ScriptedCase{"Skipped", RewardedOutcome::Skipped, false, {"rw_ad_shown", "rw_ad_skipped"}, false},
+        ScriptedCase{"Failed", RewardedOutcome::Failed, false, {"rw_ad_failed"}, false},
+        ScriptedCase{"Unavailable", RewardedOutcome::Unavailable, false, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RewardedOverlayTest : public AdsSceneTest {
