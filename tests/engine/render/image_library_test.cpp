@@ -41,7 +41,9 @@ TEST_P(ImageLibraryLookup, MakesByExactIdThenByTheLongestPrefix) {
   EXPECT_EQ(library.Has(c.id), c.known);
   const std::optional<Bitmap> made = library.Make(c.id);
   ASSERT_EQ(made.has_value(), c.width > 0);
-  if (made) EXPECT_EQ(made->width, c.width);
+  if (made) {
+    EXPECT_EQ(made->width, c.width);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, ImageLibraryLookup,
