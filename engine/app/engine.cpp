@@ -36,7 +36,9 @@ Engine::Engine(EngineConfig config)
       physics_(std::make_unique<PhysicsWorld>()),
       ui_(std::make_unique<UiSystem>()),
       activeScene_(std::make_unique<Scene>(-1, "")),
-      persistentScene_(std::make_unique<Scene>(-2, "DontDestroyOnLoad")) {
+      persistentScene_(std::make_unique<Scene>(-2, "DontDestroyOnLoad")),
+      startList_(&Component::listedForStart_),
+      updateList_(&Component::listedForUpdate_) {
   previous_ = CurrentSlot();
   CurrentSlot() = this;
 }
@@ -125,15 +127,11 @@ void Engine::Frame(double deltaSeconds) {
     BuildScene(index);
   }
   RunStarts();
-  ForEachComponent([](Component* c) {
-    if (c->started_ && !c->pendingDestroy_ && c->IsActiveAndEnabled()) c->Update();
-  });
+  RunUpdates(&Component::Update);
   timers_->Update();
   scheduler_->RunDue(clock_.time, clock_.unscaledTime, clock_.frameCount);
   tweens_->Update(clock_.time, clock_.unscaledTime);
-  ForEachComponent([](Component* c) {
-    if (c->started_ && !c->pendingDestroy_ && c->IsActiveAndEnabled()) c->LateUpdate();
-  });
+  RunUpdates(&Component::LateUpdate);
   physics_->UpdateTriggers();
   DestroyPending();
   if (pendingLoad_ >= 0) {
@@ -146,16 +144,28 @@ void Engine::Frame(double deltaSeconds) {
 }
 
 void Engine::RunStarts() {
-  // A Start may make objects; they start in the same stage.
+  // A Start may make objects; they start in the same stage, in a later pass
+  // than the components that were there when the pass began.
   for (bool again = true; again;) {
     again = false;
-    ForEachComponent([&](Component* c) {
+    startList_.Walk(nextCreationOrder_, [&](Component* c) {
+      startList_.DropCurrent();  // it comes back if it is switched on before it starts
       if (c->started_ || !c->awoken_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) return;
       c->started_ = true;
       again = true;
+      updateList_.Add(c);
       c->Start();
     });
   }
+}
+
+void Engine::RunUpdates(void (Component::*hook)()) {
+  updateList_.Walk(nextCreationOrder_, [&](Component* c) {
+    if (c->started_ && !c->pendingDestroy_ && c->IsActiveAndEnabled())
+      (c->*hook)();
+    else
+      updateList_.DropCurrent();  // it comes back when it is switched on again
+  });
 }
 
 void Engine::Broadcast(const std::function<void(Component*)>& call) {
@@ -204,6 +214,8 @@ void Engine::OnComponentAdded(Component* component) {
   }
 }
 
+void Engine::OnComponentEnabled(Component* component) { ListForStages(component); }
+
 void Engine::AwakeAndEnable(Component* component) {
   Ref<Component> alive(component);
   if (!component->awoken_) {
@@ -215,6 +227,17 @@ void Engine::AwakeAndEnable(Component* component) {
     component->enableCalled_ = true;
     component->OnEnable();
   }
+  if (alive) ListForStages(component);
+}
+
+// Called whenever a component may have become one that a stage calls: the
+// stages walk only their lists, so none that can run may be missing there.
+void Engine::ListForStages(Component* component) {
+  if (!component->awoken_ || component->pendingDestroy_ || !component->IsActiveAndEnabled()) return;
+  if (component->started_)
+    updateList_.Add(component);
+  else
+    startList_.Add(component);
 }
 
 void Engine::OnActivationChanged(GameObject* object, bool nowActive) {
@@ -222,10 +245,12 @@ void Engine::OnActivationChanged(GameObject* object, bool nowActive) {
     Component* c = object->components_[i].get();
     if (nowActive) {
       // Inside a factory or a scene build it waits with the new objects.
-      if (deferDepth_ > 0)
+      if (deferDepth_ > 0) {
         pendingAwake_.push_back(c);
-      else
+        ListForStages(c);  // one awoken before can run again at once, as before it was switched off
+      } else {
         AwakeAndEnable(c);
+      }
     } else {
       if (c->enableCalled_) {
         c->enableCalled_ = false;
@@ -280,11 +305,13 @@ void Engine::DestroyPending() {
   }
   activeScene_->EraseDead();
   persistentScene_->EraseDead();
+  if (!std::exchange(componentsDied_, false)) return;
   components_.erase(std::remove_if(components_.begin(), components_.end(), [](const auto& r) { return !r; }),
                     components_.end());
 }
 
 void Engine::DestroyComponentNow(Component* component) {
+  componentsDied_ = true;
   GameObject* owner = component->gameObject();
   if (component->enableCalled_) {
     component->enableCalled_ = false;
@@ -299,6 +326,7 @@ void Engine::DestroyComponentNow(Component* component) {
 }
 
 void Engine::DestroyNow(GameObject* root) {
+  componentsDied_ = true;
   std::vector<GameObject*> order;  // parents before children
   std::vector<GameObject*> stack{root};
   while (!stack.empty()) {

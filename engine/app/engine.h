@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/process.h"
+#include "engine/app/stage_list.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
@@ -113,6 +114,7 @@ class Engine {
 
   // Called by the scene model.
   void OnComponentAdded(Component* component);
+  void OnComponentEnabled(Component* component);
   void OnActivationChanged(GameObject* object, bool nowActive);
   void RequestDestroy(GameObject* object);
   void RequestDestroy(Component* component);
@@ -122,7 +124,9 @@ class Engine {
 
  private:
   void AwakeAndEnable(Component* component);
+  void ListForStages(Component* component);
   void RunStarts();
+  void RunUpdates(void (Component::*hook)());
   void DestroyPending();
   void DestroyNow(GameObject* root);
   void DestroyComponentNow(Component* component);
@@ -156,6 +160,9 @@ class Engine {
   int sceneToBuild_ = -1;
 
   std::vector<Ref<Component>> components_;
+  StageList startList_;          // awoken, not started
+  StageList updateList_;         // started
+  bool componentsDied_ = false;  // components_ holds handles of destroyed ones
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<GameObject>> pendingDestroyObjects_;
   std::vector<Ref<Component>> pendingDestroyComponents_;

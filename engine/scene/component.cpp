@@ -13,6 +13,7 @@ Transform* Component::transform() const { return gameObject_->transform(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (Engine* engine = Engine::CurrentOrNull(); engine && enabled) engine->OnComponentEnabled(this);
   if (!awoken_ || !gameObject_->ActiveInHierarchy() || pendingDestroy_) return;
   if (enabled && !enableCalled_) {
     enableCalled_ = true;
@@ -22,8 +23,6 @@ void Component::SetEnabled(bool enabled) {
     OnDisable();
   }
 }
-
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
 
 RoutineId Component::StartCoroutine(Co sequence) {
   if (!gameObject_->ActiveInHierarchy() || pendingDestroy_) {

@@ -63,6 +63,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   friend class Lifecycle;
+  friend class StageList;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -70,6 +71,8 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingDestroy_ = false;
+  bool listedForStart_ = false;   // in the list the Start stage walks
+  bool listedForUpdate_ = false;  // in the list the Update and LateUpdate stages walk
   uint64_t creationOrder_ = 0;
 };
 
@@ -81,6 +84,8 @@ class Component : public Object {
 #include "engine/scene/game_object.h"
 
 namespace eng {
+inline bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
