@@ -7,9 +7,10 @@
 
 namespace eng {
 namespace {
-// The frame clock sums 1/60 s steps; a countdown due on a frame must not
-// slip to the next by a rounding error.
-constexpr double kDueTolerance = 1e-9;
+// The frame clock sums its steps, and over a half-hour countdown the sum
+// drifts by some 1e-8 s; a countdown due on a frame must not slip to the
+// next by that. Frames are milliseconds apart, so a microsecond is safe.
+constexpr double kDueTolerance = 1e-6;
 }  // namespace
 
 struct TimerRegistry::Countdown {
@@ -56,9 +57,8 @@ void TimerRegistry::Update() {
   const double now = clock_.unscaledTime;
   for (const auto& countdown : due)
     if (!countdown->ended) Step(*countdown, now);
-  countdowns_.erase(
-      std::remove_if(countdowns_.begin(), countdowns_.end(), [](const auto& c) { return c->ended; }),
-      countdowns_.end());
+  countdowns_.erase(std::remove_if(countdowns_.begin(), countdowns_.end(), [](const auto& c) { return c->ended; }),
+                    countdowns_.end());
 }
 
 void TimerRegistry::Step(Countdown& countdown, double now) {

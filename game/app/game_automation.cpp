@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
 #include "game/app/board_state.h"
+#include "game/app/economy_state.h"
 #include "game/board/bolt.h"
 #include "game/board/failure_manager.h"
 #include "game/board/hexa.h"
@@ -155,6 +156,7 @@ void DescribeGameState(nlohmann::json& state) {
   state["completed"] = screens && screens->isCompleted;
   state["screens"] = OpenScreens::Names();
   state["events"] = EventsAsJson();
+  DescribeEconomy(state);
 }
 
 GameTargetLookup FindGameTarget(std::string_view kind, std::string_view name) {

@@ -6,16 +6,19 @@
 #include "game/level/game_manager.h"
 #include "game/scene/board_managers.h"
 #include "game/scene/combo_sprites.h"
+#include "game/scene/economy_widgets.h"
 #include "game/scene/goal_panel.h"
 #include "game/scene/level_content.h"
 #include "game/scene/level_map_screen.h"
 #include "game/scene/level_start_screen.h"
+#include "game/scene/life_popups.h"
 #include "game/scene/loading_overlay.h"
 #include "game/scene/nut_template.h"
 #include "game/scene/revive_content.h"
 #include "game/scene/scene_camera.h"
 #include "game/scene/service_managers.h"
 #include "game/scene/spawner_content.h"
+#include "game/screens/level_started_ui.h"
 #include "game/services/remote_manager.h"
 
 namespace cv::scene {
@@ -47,12 +50,16 @@ void BuildBoard() {
 // The level manager starts before the level map, whose tiles read the
 // preview texts the manager picks as it starts; the loading overlay is
 // handed to the level start screen, which plays it on a run's first scene.
+// The coin counter and lives widget then fill the top bar's groups; the
+// popups that sell lives wait closed over the dimmer.
 void BuildScreens() {
   MakeLevelManager(nullptr);
   BuildGoalPanel();
   BuildComboSprites();
   BuildLevelMapScreen();
-  BuildLevelStartScreen(BuildLoadingOverlay());
+  LevelStartedUi* topBar = BuildLevelStartScreen(BuildLoadingOverlay());
+  BuildEconomyWidgets(topBar->coinParent, topBar->lifeParent);
+  BuildLifePopups();
 }
 
 }  // namespace

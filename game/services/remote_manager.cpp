@@ -1,18 +1,30 @@
 #include "game/services/remote_manager.h"
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/remote/remote_values.h"
+#include "game/economy/life_timer.h"
 
 namespace cv {
 namespace {
 const eng::RemoteValues& Remote() { return eng::RemoteValues::Current(); }
 int Int(const char* key, int def) { return Remote().GetInt(key, def); }
+
+// A life cap or period below 1 would leave no lives or divide by zero.
+int AtLeastOne(const char* key, int def) {
+  const int value = Int(key, def);
+  if (value >= 1) return value;
+  eng::Log::Error("RemoteManager: \"" + std::string(key) + "\" is " + std::to_string(value) +
+                  ", below 1; the default " + std::to_string(def) + " is used.");
+  return def;
+}
 }  // namespace
 
 int RemoteManager::GetCongratCoinValue() const { return Int("congrats_popup_coin_value", 10); }
 int RemoteManager::GetDefaultCoinValue() const { return Int("default_coin_value", 100); }
 int RemoteManager::GetDefaultLifeValue() const { return Int("default_life_value", 5); }
-int RemoteManager::GetMaxLifeCount() const { return Int("max_life_count", 5); }
+int RemoteManager::GetMaxLifeCount() const { return AtLeastOne("max_life_count", kDefaultMaxLifeCount); }
 int RemoteManager::GetGoalIncreaseValue() const { return Int("goal_increase_value", 5); }
 int RemoteManager::GetRemovePrice() const { return Int("remove_booster_price", 50); }
 int RemoteManager::GetSwapPrice() const { return Int("swap_booster_price", 50); }
@@ -56,7 +68,7 @@ void RemoteManager::OnAwakeEvent() {
   levelFunnelRecurringIds = GetLevelFunnelRecurring();
   lifeSystemLikeHexa = Remote().GetBool("life_system_like_hexa", false);
   maxLifeCount = GetMaxLifeCount();
-  secondsPassedPerLife = Int("seconds_passed_per_life", 1800);
+  secondsPassedPerLife = AtLeastOne("seconds_passed_per_life", kDefaultSecondsPassedPerLife);
   fullLivesCoinValue = Int("full_lives_coin_value", 275);
   showJsonId = Remote().GetBool("show_json_id", false);
   congratPopUpTargets = GetCongratTargetList();
@@ -67,6 +79,8 @@ void RemoteManager::OnAwakeEvent() {
   reviveCount = Int("revive_count", 3);
   if (levelFunnelIds.empty()) FallBackToManualFunnel();
 }
+
+void RemoteManager::OnStartEvent() { LifeTimer::Initialize(); }
 
 // Both funnels then play the manual list without its first entry.
 void RemoteManager::FallBackToManualFunnel() {

@@ -10,6 +10,9 @@ namespace cv {
 // the Get operations ask again on every call.
 class RemoteManager : public eng::Singleton<RemoteManager> {
  public:
+  static constexpr int kDefaultMaxLifeCount = 5;
+  static constexpr int kDefaultSecondsPassedPerLife = 1800;
+
   // The shape in which every list-valued entry travels: {"values": [...]}.
   struct DefaultValues {
     std::vector<int> values;
@@ -34,8 +37,8 @@ class RemoteManager : public eng::Singleton<RemoteManager> {
   std::vector<int> coinSystemValues;
   std::vector<int> reviveSystemValues;
   int reviveCount = 3;
-  int maxLifeCount = 5;
-  int secondsPassedPerLife = 1800;
+  int maxLifeCount = kDefaultMaxLifeCount;                  // at least 1
+  int secondsPassedPerLife = kDefaultSecondsPassedPerLife;  // at least 1
   int fullLivesCoinValue = 275;
   std::vector<int> congratPopUpTargets;
   std::vector<int> congratPopUpTargetsRecurring;
@@ -75,6 +78,8 @@ class RemoteManager : public eng::Singleton<RemoteManager> {
  protected:
   // Reads every field, in the order the tunables are documented.
   void OnAwakeEvent() override;
+  // The life timer's catch-up, once every field is filled.
+  void OnStartEvent() override;
 
  private:
   std::vector<int> ReadList(const char* key) const;

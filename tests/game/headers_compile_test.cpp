@@ -33,8 +33,13 @@
 #include "game/core/int_array_pref.h"
 #include "game/core/level_pref_key.h"
 #include "game/core/ui_types.h"
+#include "game/economy/coin_manager.h"
+#include "game/economy/life_manager.h"
+#include "game/economy/life_refill.h"
 #include "game/economy/life_timer.h"
+#include "game/economy/life_timer_example_controller.h"
 #include "game/economy/no_ads_manager.h"
+#include "game/economy/out_of_lives.h"
 #include "game/economy/shop_manager.h"
 #include "game/goals/combo.h"
 #include "game/goals/combo_manager.h"
@@ -135,5 +140,11 @@ TEST(GameHeaders, AdvertAndMenuClassesAreConcreteComponents) {
                                     cv::WaitManager>);
   static_assert(kManagers<cv::AdsSystem, cv::Banner, cv::AdOverlay>);
   static_assert(!std::is_abstract_v<cv::LocalAdsClient>);
+  SUCCEED();
+}
+
+TEST(GameHeaders, EconomyClassesAreConcreteComponents) {
+  static_assert(kConcreteComponents<cv::LifeManager>);
+  static_assert(kManagers<cv::CoinManager, cv::LifeTimerExampleController, cv::LifeRefill, cv::OutOfLives>);
   SUCCEED();
 }

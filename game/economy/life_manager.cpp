@@ -1,0 +1,77 @@
+#include "game/economy/life_manager.h"
+
+#include <vector>
+
+#include "game/board/bolt.h"
+#include "game/board/bolt_manager.h"
+#include "game/board/level_design.h"
+#include "game/board/nut_control_manager.h"
+#include "game/board/nut_point.h"
+#include "game/economy/life_timer.h"
+#include "game/economy/life_timer_example_controller.h"
+#include "game/goals/goal_manager.h"
+#include "game/goals/goal_nut.h"
+#include "game/goals/revive_manager.h"
+#include "game/screens/pop_up_manager.h"
+#include "game/screens/user_interface.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/remote_manager.h"
+
+namespace cv {
+namespace {
+
+bool IsLevelInPlay() {
+  const ReviveManager* revive = ReviveManager::Instance();
+  return revive && revive->IsLevelInPlay();
+}
+
+bool LivesSaveTheLevel() {
+  const RemoteManager* remote = RemoteManager::Instance();
+  return remote && remote->lifeSystemLikeHexa;
+}
+
+}  // namespace
+
+void LifeManager::OpenLifeRefill() {
+  if (LifeTimer::CurrentLifeCount() >= LifeTimer::MaxLifeCount()) return;
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->OpenLifeRefill();
+}
+
+void LifeManager::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || !IsLevelInPlay()) return;
+  const UserInterface* ui = UserInterface::Instance();
+  const bool failurePending = ui && ui->failEvent;
+  if (LivesSaveTheLevel()) {
+    if (failurePending) {
+      AnalyticsManager::LevelFailed();
+      SpendLife();
+    } else {
+      SaveLevelSystem();
+    }
+    return;
+  }
+  // A level already won costs nothing to leave.
+  if (ui && ui->isCompleted) return;
+  SpendLife();
+  if (failurePending) AnalyticsManager::LevelFailed();
+}
+
+void LifeManager::SpendLife() {
+  if (LifeTimerExampleController* lives = LifeTimerExampleController::Instance()) lives->SpendLife();
+}
+
+void LifeManager::SaveLevelSystem() {
+  if (BoltManager* bolts = BoltManager::Instance()) {
+    // A save may touch the registry's list; walk a copy.
+    const std::vector<Bolt*> active = bolts->activeBolts;
+    for (Bolt* bolt : active) bolt->SaveLevel();
+  }
+  if (GoalManager* goals = GoalManager::Instance(); goals && goals->activeRainbowNut)
+    goals->activeRainbowNut->SaveLevelSystem();
+  if (LevelDesign* design = LevelDesign::Instance()) design->SaveLevelSystem();
+  if (NutControlManager* slots = NutControlManager::Instance())
+    for (NutPoint* slot : {slots->leftPoint, slots->centerPoint, slots->rightPoint})
+      if (slot) slot->SaveLevelSystem();
+}
+
+}  // namespace cv
