@@ -1,6 +1,7 @@
 // One rendered frame of the busiest shipped level in a 540 x 960 window:
 // the engine's frame, the draw (shadow map, lit meshes, sprites, particles,
-// UI, text) and the buffer swap, on Mesa's software renderer under Xvfb.
+// UI, text) and the buffer swap, on Mesa's software renderer under Xvfb,
+// multisampled as the game draws (4 samples) and, for comparison, not (0).
 // CPU time counts every thread of the process (the software renderer draws
 // on several). Goal: median under 8 ms in a release build.
 //   xvfb-run -s "-screen 0 1080x1920x24" build/release/bench/bench_desktop_frame
@@ -63,18 +64,14 @@ struct Bench {
 };
 
 Bench* bench = nullptr;
+int benchSamples = -1;
 
-void RenderedFrame(benchmark::State& state) {
-  eng::AppHost& host = bench->runner->Platform();
-  for (auto _ : state) host.RunFrame();
-}
-BENCHMARK(RenderedFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5);
-
-bool Open(std::string& why) {
+bool Open(int samples, std::string& why) {
   bench = new Bench;
+  benchSamples = samples;
   bench->window = desktop::DesktopWindow::Open({}, &why);
   if (!bench->window) return false;
-  bench->renderer = std::make_unique<gles::Renderer>(desktop::LoadUiFont());
+  bench->renderer = std::make_unique<gles::Renderer>(desktop::LoadUiFont(), samples);
   bench->dataDir = std::filesystem::temp_directory_path() / ("corvalle-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(bench->dataDir);
   sim::SimOptions options;
@@ -96,13 +93,40 @@ bool Open(std::string& why) {
 }
 
 void Close() {
-  bench->runner->Platform().Quit();
+  if (!bench) return;
+  if (bench->runner) bench->runner->Platform().Quit();
   bench->runner.reset();
   bench->renderer.reset();
   bench->window.reset();
-  std::filesystem::remove_all(bench->dataDir);
+  if (!bench->dataDir.empty()) std::filesystem::remove_all(bench->dataDir);
   delete bench;
+  bench = nullptr;
 }
+
+// The level stays in play from one repetition to the next; a new sample
+// count starts a new window.
+void RenderedFrame(benchmark::State& state) {
+  const int samples = static_cast<int>(state.range(0));
+  if (samples != benchSamples) {
+    Close();
+    std::string why;
+    if (!Open(samples, why)) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+  }
+  eng::AppHost& host = bench->runner->Platform();
+  for (auto _ : state) host.RunFrame();
+}
+BENCHMARK(RenderedFrame)
+    ->ArgName("samples")
+    ->Arg(gles::Renderer::kDefaultSamples)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(3);
 
 }  // namespace
 
@@ -112,7 +136,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::string why;
-  if (!Open(why)) {
+  if (!desktop::DesktopWindow::Open({}, &why)) {
     std::cout << "bench_desktop_frame: skipped, " << why << "\n";
     return 0;
   }

@@ -6,16 +6,10 @@
 #include "engine/core/log.h"
 
 namespace gles {
-namespace {
-
-constexpr GLint kWantedSamples = 4;
-
-}  // namespace
-
-FrameTarget::FrameTarget() {
+FrameTarget::FrameTarget(int wantedSamples) {
   GLint most = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
-  samples_ = std::clamp(most, 0, kWantedSamples);
+  samples_ = std::clamp(wantedSamples, 0, static_cast<int>(most));
 }
 
 FrameTarget::~FrameTarget() { Free(); }

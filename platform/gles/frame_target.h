@@ -8,7 +8,9 @@ namespace gles {
 // any moment only costs new buffers at the next frame.
 class FrameTarget {
  public:
-  FrameTarget();
+  // Up to `wantedSamples` per pixel, as many as the driver offers (0 or 1
+  // for none).
+  explicit FrameTarget(int wantedSamples);
   ~FrameTarget();
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;

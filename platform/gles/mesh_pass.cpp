@@ -49,7 +49,6 @@ void SetUpFrame(const Lighting& lighting, Shader& shader) {
   if (lighting.shadows) {
     shader.Set("u_lightViewProjection", lighting.shadows->LightViewProjection());
     shader.Set("u_shadowStrength", lighting.shadowStrength);
-    shader.Set("u_shadowTexel", eng::Vec2(1.0f / static_cast<float>(lighting.shadows->Size())));
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting.shadows->Texture());
   } else {

@@ -28,7 +28,7 @@
 namespace gles {
 namespace {
 
-constexpr int kShadowMapSize = 1024;
+constexpr int kShadowMapSize = 512;
 // Behind a scene with no camera: the UI's own screens.
 constexpr eng::Color kNoCameraBackground{0.05f, 0.07f, 0.12f, 1};
 
@@ -37,10 +37,11 @@ eng::Vec3 SrgbOf(const eng::Color& c) { return {LinearToSrgb(c.r), LinearToSrgb(
 }  // namespace
 
 struct Renderer::Parts {
-  explicit Parts(std::vector<unsigned char> font)
+  Parts(std::vector<unsigned char> font, int samples)
       : mesh("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
         depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
         quad("quad", shaders::kQuadVertex, shaders::kQuadFragment),
+        target(samples),
         shadows(kShadowMapSize),
         font(std::move(font)) {}
 
@@ -84,7 +85,8 @@ void Renderer::Parts::DrawWorld(const SceneLists& scene, const Lighting& lightin
                  textures, &font, particles);
 }
 
-Renderer::Renderer(std::vector<unsigned char> uiFont) : parts_(std::make_unique<Parts>(std::move(uiFont))) {}
+Renderer::Renderer(std::vector<unsigned char> uiFont, int samples)
+    : parts_(std::make_unique<Parts>(std::move(uiFont), samples)) {}
 
 Renderer::~Renderer() = default;
 

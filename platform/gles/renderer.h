@@ -26,8 +26,11 @@ struct RenderTarget {
 // whole life.
 class Renderer {
  public:
+  static constexpr int kDefaultSamples = 4;
+
   // `uiFont` is a TrueType font's bytes; without it texts are not drawn.
-  explicit Renderer(std::vector<unsigned char> uiFont);
+  // `samples` per pixel for the multisampling (the driver may offer fewer).
+  explicit Renderer(std::vector<unsigned char> uiFont, int samples = kDefaultSamples);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

@@ -64,7 +64,6 @@ uniform vec4 u_color;        // linear
 uniform vec3 u_emission;     // linear
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;  // 0 when there is no shadow map
-uniform vec2 u_shadowTexel;
 uniform sampler2D u_albedoMap;
 uniform float u_hasAlbedoMap;
 uniform sampler2D u_markMap;
@@ -81,16 +80,15 @@ vec3 ToSrgb(vec3 c) {
   return clamp(0.585122 * s1 + 0.783140 * s2 - 0.368262 * s3, 0.0, 1.0);
 }
 
-// Two taps of hardware-filtered comparisons (each a 2 x 2 blend) a few
-// texels apart: a soft edge at a software renderer's price.
+// One hardware-filtered comparison (a 2 x 2 blend) of a coarse map: an edge
+// a couple of pixels soft at a software renderer's price; the contact
+// patches soften the shadows where pieces meet the board.
 float Lit() {
   if (u_shadowStrength <= 0.0) return 1.0;
   vec3 p = v_light.xyz / v_light.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  p.z -= 0.0003 + 0.0012 * v_slope;
-  vec2 a = vec2(0.9, 1.6) * u_shadowTexel;
-  float sum = texture(u_shadowMap, vec3(p.xy + a, p.z)) + texture(u_shadowMap, vec3(p.xy - a, p.z));
-  return mix(1.0, sum * 0.5, u_shadowStrength);
+  p.z -= 0.0004 + 0.0016 * v_slope;
+  return mix(1.0, texture(u_shadowMap, p), u_shadowStrength);
 }
 
 // The mark sits where the mesh's texture coordinates fall inside the unit
