@@ -1,8 +1,11 @@
 #include "platform/desktop/window_host.h"
 
+#include "engine/app/engine.h"
+#include "engine/audio/audio_routing.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/png_file.h"
 #include "platform/gles/renderer.h"
+#include "platform/openal/openal_audio_output.h"
 
 namespace desktop {
 namespace {
@@ -15,7 +18,10 @@ gles::RenderTarget WindowTarget(const DesktopWindow& window) {
 }  // namespace
 
 WindowHost::WindowHost(DesktopWindow& window, gles::Renderer& renderer, std::filesystem::path dataDir)
-    : window_(window), renderer_(renderer), core_(std::move(dataDir)) {
+    : window_(window),
+      renderer_(renderer),
+      core_(std::move(dataDir)),
+      audio_(std::make_shared<eng::OpenAlAudioOutput>()) {
   window_.SetEvents({
       .pointer = [this](bool pressed, eng::Vec2 point) {
         if (core_.IsRunning()) core_.FeedPointer(pressed, point);
@@ -31,7 +37,10 @@ WindowHost::~WindowHost() { window_.SetEvents({}); }
 
 void WindowHost::Launch(const AppSetup& setUp) {
   core_.SetScreen(window_.Screen());
-  core_.Launch(setUp);
+  core_.Launch([this, &setUp](eng::Engine& engine) {
+    engine.GetProcess().Get<eng::AudioRouting>().output = audio_;
+    if (setUp) setUp(engine);
+  });
 }
 
 void WindowHost::Quit() { core_.Quit(); }
@@ -41,6 +50,7 @@ void WindowHost::RunFrame() {
   if (window_.CloseRequested()) return;
   core_.SetScreen(window_.Screen());
   core_.RunFrame();
+  audio_->Update(core_.GetEngine().GetProcess().Get<eng::AudioRouting>().listenerVolume);
   Draw();
   window_.Present();
 }

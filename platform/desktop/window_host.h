@@ -1,9 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 
 #include "engine/app/app_host.h"
 #include "platform/headless/headless_platform.h"
 
+namespace eng {
+class OpenAlAudioOutput;
+}
 namespace gles {
 class Renderer;
 }
@@ -15,7 +19,8 @@ class DesktopWindow;
 // The game in its window, played by a script: the virtual clock and fixed
 // 1/60 s frames of the headless platform, each frame drawn and shown, the
 // screen the window's framebuffer. The script's pointer moves through the
-// window's own input path. Once the window is asked to close, frames stop.
+// window's own input path, and it is heard as it is played. Once the window
+// is asked to close, frames stop.
 class WindowHost final : public eng::AppHost {
  public:
   WindowHost(DesktopWindow& window, gles::Renderer& renderer, std::filesystem::path dataDir);
@@ -46,6 +51,8 @@ class WindowHost final : public eng::AppHost {
   DesktopWindow& window_;
   gles::Renderer& renderer_;
   eng::HeadlessPlatform core_;
+  // One sound output for every run of the game the script starts.
+  std::shared_ptr<eng::OpenAlAudioOutput> audio_;
 };
 
 }  // namespace desktop
