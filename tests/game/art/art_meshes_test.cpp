@@ -101,7 +101,9 @@ TEST(Marks, GoOnANutsFlanksAndACellsTop) {
   const eng::MeshPtr nut = MakeHexNut();
   bool nutFlankMarked = false;
   for (const eng::Vertex& v : nut->vertices) {
-    if (std::abs(v.normal.y) > 0.99f) EXPECT_FALSE(Marked(v)) << "the nut's top and bottom carry no mark";
+    if (std::abs(v.normal.y) > 0.99f) {
+      EXPECT_FALSE(Marked(v)) << "the nut's top and bottom carry no mark";
+    }
     if (std::abs(v.normal.y) < 0.01f && glm::length(glm::vec2(v.position.x, v.position.z)) > 0.2f && Marked(v))
       nutFlankMarked = true;
   }
@@ -110,7 +112,9 @@ TEST(Marks, GoOnANutsFlanksAndACellsTop) {
   bool cellTopMarked = false;
   for (const eng::Vertex& v : cell->vertices) {
     const bool top = v.normal.y > 0.99f && v.position.y > -1e-6f;
-    if (!top) EXPECT_FALSE(Marked(v)) << "only the cell's top carries a mark";
+    if (!top) {
+      EXPECT_FALSE(Marked(v)) << "only the cell's top carries a mark";
+    }
     cellTopMarked = cellTopMarked || (top && Marked(v));
   }
   EXPECT_TRUE(cellTopMarked);
