@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "platform/gles/parallel_for.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -64,10 +65,36 @@ float FontAtlas::Kerning(uint32_t left, uint32_t right) const {
   return static_cast<float>(kern) * font_->scale / kBakeEm;
 }
 
+struct FontAtlas::Field {
+  int width = 0, height = 0, xoff = 0, yoff = 0;
+  std::vector<uint8_t> distances;  // rows from the top, as stb makes them
+};
+
+FontAtlas::Field FontAtlas::MakeField(uint32_t codepoint) const {
+  Field field;
+  if (!font_ || !stbtt_FindGlyphIndex(&font_->info, static_cast<int>(codepoint))) return field;
+  unsigned char* sdf = stbtt_GetCodepointSDF(&font_->info, font_->scale, static_cast<int>(codepoint), kPadding, kEdge,
+                                             kDistanceScale, &field.width, &field.height, &field.xoff, &field.yoff);
+  if (!sdf) return {};  // nothing to draw: a space
+  field.distances.assign(sdf, sdf + static_cast<size_t>(field.width) * static_cast<size_t>(field.height));
+  stbtt_FreeSDF(sdf, nullptr);
+  return field;
+}
+
 const FontAtlas::Glyph& FontAtlas::Get(uint32_t codepoint) {
   auto found = glyphs_.find(codepoint);
   if (found != glyphs_.end()) return found->second;
-  return glyphs_.emplace(codepoint, Bake(codepoint)).first->second;
+  return glyphs_.emplace(codepoint, Store(codepoint, MakeField(codepoint))).first->second;
+}
+
+void FontAtlas::Prepare(const std::vector<uint32_t>& codepoints) {
+  std::vector<uint32_t> missing;
+  for (uint32_t c : codepoints)
+    if (!glyphs_.count(c) && std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
+  std::vector<Field> fields(missing.size());
+  // The font is only read while the distances are worked out.
+  ParallelFor(missing.size(), [&](size_t i) { fields[i] = MakeField(missing[i]); });
+  for (size_t i = 0; i < missing.size(); ++i) glyphs_.emplace(missing[i], Store(missing[i], fields[i]));
 }
 
 bool FontAtlas::Place(int width, int height, int& x, int& y) {
@@ -84,29 +111,24 @@ bool FontAtlas::Place(int width, int height, int& x, int& y) {
   return true;
 }
 
-FontAtlas::Glyph FontAtlas::Bake(uint32_t codepoint) {
+FontAtlas::Glyph FontAtlas::Store(uint32_t codepoint, const Field& field) {
   Glyph glyph;
-  if (!font_ || !stbtt_FindGlyphIndex(&font_->info, static_cast<int>(codepoint))) return glyph;
-  int width = 0, height = 0, xoff = 0, yoff = 0;
-  unsigned char* sdf = stbtt_GetCodepointSDF(&font_->info, font_->scale, static_cast<int>(codepoint), kPadding, kEdge,
-                                             kDistanceScale, &width, &height, &xoff, &yoff);
-  if (!sdf) return glyph;  // nothing to draw: a space
+  if (field.distances.empty()) return glyph;
+  const int width = field.width, height = field.height;
   int x = 0, y = 0;
   if (!Place(width, height, x, y)) {
     eng::Log::Warning("[Renderer] The glyph atlas is full; U+" + std::to_string(codepoint) + " is not drawn");
-    stbtt_FreeSDF(sdf, nullptr);
     return glyph;
   }
   // The atlas keeps stb's rows top down; the quad flips them back.
   for (int row = 0; row < height; ++row)
     std::memcpy(&pixels_[static_cast<size_t>(y + row) * kAtlasSize + static_cast<size_t>(x)],
-                sdf + static_cast<size_t>(row) * static_cast<size_t>(width), static_cast<size_t>(width));
-  stbtt_FreeSDF(sdf, nullptr);
+                &field.distances[static_cast<size_t>(row) * static_cast<size_t>(width)], static_cast<size_t>(width));
   dirtyFrom_ = dirtyFrom_ < dirtyTo_ ? std::min(dirtyFrom_, y) : y;
   dirtyTo_ = std::max(dirtyTo_, y + height);
   const float size = static_cast<float>(kAtlasSize);
-  glyph.min = eng::Vec2(static_cast<float>(xoff), -static_cast<float>(yoff + height)) / kBakeEm;
-  glyph.max = eng::Vec2(static_cast<float>(xoff + width), -static_cast<float>(yoff)) / kBakeEm;
+  glyph.min = eng::Vec2(static_cast<float>(field.xoff), -static_cast<float>(field.yoff + height)) / kBakeEm;
+  glyph.max = eng::Vec2(static_cast<float>(field.xoff + width), -static_cast<float>(field.yoff)) / kBakeEm;
   glyph.uvMin = {static_cast<float>(x) / size, static_cast<float>(y + height) / size};
   glyph.uvMax = {static_cast<float>(x + width) / size, static_cast<float>(y) / size};
   glyph.visible = true;

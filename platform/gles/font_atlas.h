@@ -30,6 +30,9 @@ class FontAtlas final : public FontMetrics {
 
   bool IsValid() const;
   const Glyph& Get(uint32_t codepoint);
+  // Bakes the glyphs of these codepoints that are not baked yet, side by
+  // side on the machine's cores (a screen's first frame bakes dozens).
+  void Prepare(const std::vector<uint32_t>& codepoints);
   // The texture with every glyph asked for so far (uploads new ones).
   GLuint Texture();
 
@@ -41,8 +44,10 @@ class FontAtlas final : public FontMetrics {
 
  private:
   struct Font;
+  struct Field;  // a glyph's distances, before it has a place in the atlas
+  Field MakeField(uint32_t codepoint) const;
+  Glyph Store(uint32_t codepoint, const Field& field);
   bool Place(int width, int height, int& x, int& y);
-  Glyph Bake(uint32_t codepoint);
 
   std::unique_ptr<Font> font_;
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0;

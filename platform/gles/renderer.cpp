@@ -11,6 +11,7 @@
 #include "platform/gles/colors.h"
 #include "platform/gles/contact_shadows.h"
 #include "platform/gles/font_atlas.h"
+#include "platform/gles/frame_glyphs.h"
 #include "platform/gles/frame_images.h"
 #include "platform/gles/frame_target.h"
 #include "platform/gles/mesh_cache.h"
@@ -100,6 +101,7 @@ void Renderer::DrawFrame(eng::Engine& engine, const RenderTarget& target) {
   const SceneLists scene = CollectScene(engine);
   const std::vector<eng::Graphic*> ui = eng::GraphicsInDrawOrder();
   p.textures.Prepare(ImagesOfFrame(scene, ui));
+  p.font.Prepare(GlyphsOfFrame(scene, ui));
   // The shadow map is drawn first, into its own framebuffer.
   std::optional<Lighting> lighting;
   if (scene.camera) lighting = p.LightScene(scene);

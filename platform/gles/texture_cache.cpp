@@ -1,13 +1,12 @@
 #include "platform/gles/texture_cache.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/image_library.h"
+#include "platform/gles/parallel_for.h"
 
 namespace gles {
 namespace {
@@ -93,20 +92,8 @@ void TextureCache::Prepare(const std::vector<std::string>& imageIds) {
   if (missing.empty() || !eng::Engine::CurrentOrNull()) return;
   const eng::ImageLibrary& library = eng::ImageLibrary::Current();
   std::vector<std::optional<eng::Bitmap>> made(missing.size());
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  for (size_t i = 0; i < missing.size(); ++i) made[i] = library.Make(missing[i]);
-#else
   // Image makers are pure functions of their id, so they may run at once.
-  std::atomic<size_t> next{0};
-  const auto work = [&] {
-    for (size_t i = next++; i < missing.size(); i = next++) made[i] = library.Make(missing[i]);
-  };
-  const size_t helpers = std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-  std::vector<std::thread> threads;
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-#endif
+  ParallelFor(missing.size(), [&](size_t i) { made[i] = library.Make(missing[i]); });
   for (size_t i = 0; i < missing.size(); ++i) Store(missing[i], made[i]);
 }
 
