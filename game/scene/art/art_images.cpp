@@ -10,6 +10,7 @@
 #include "game/scene/art/screen_images.h"
 #include "game/scene/art/sprite_images.h"
 #include "game/scene/art/symbol_images.h"
+#include "game/scene/art/texture_images.h"
 
 namespace cv::art {
 namespace {
@@ -74,6 +75,12 @@ void AddPanels(eng::ImageLibrary& library) {
   library.Add("congrat_bar_fill", [] { return BarPanel(16); });
 }
 
+void AddTextures(eng::ImageLibrary& library) {
+  library.Add("nut_rainbow", [] { return RainbowTexture(64, false); });
+  library.Add("nut_joker_rainbow", [] { return RainbowTexture(64, true); });
+  library.Add("cell_refused_stripes", [] { return WarningStripesTexture(64); });
+}
+
 void AddScreens(eng::ImageLibrary& library) {
   library.Add("transition_wipe", SkyBackdrop);
   library.Add("loading_backdrop", SkyBackdrop);
@@ -132,6 +139,7 @@ std::optional<eng::Bitmap> MarkById(std::string_view rest) {
 void RegisterArtImages(eng::ImageLibrary& library) {
   AddIcons(library);
   AddPanels(library);
+  AddTextures(library);
   AddScreens(library);
   AddGoalPanel(library);
   AddSprites(library);

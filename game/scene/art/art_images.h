@@ -17,6 +17,7 @@ namespace cv::art {
 //   particles   particle_dot, particle_sparkle, particle_confetti,
 //               particle_coin (a ParticleSystem's effect E draws particle_E)
 //   marks       symbol_0 ... symbol_15 (eng::SymbolImageId)
+//   textures    nut_rainbow, nut_joker_rainbow, cell_refused_stripes
 //   the scene's screens: transition_wipe, loading_backdrop, popup_dimmer,
 //               loading_frame_0..3, settings_button, map_play_button,
 //               map_path_line, map_hard_marker, map_tile_current,

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "map_tile_locked", "map_tile_current_hard", "map_tile_locked_hard", "congrat_bar_frame",
                     "congrat_bar_fill", "goal_panel_backdrop", "goal_nut_0", "goal_nut_9_marked", "goal_nut_rainbow",
                     "goal_tick", "goal_bar_frame_left", "goal_bar_frame_middle", "goal_bar_frame_right",
-                    "goal_bar_fill"),
+                    "goal_bar_fill", "nut_rainbow", "nut_joker_rainbow", "cell_refused_stripes"),
     [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(ArtImages, IdsOutsideTheCatalogueMakeNothing) {
