@@ -7,6 +7,7 @@
 #include "game/scene/board_managers.h"
 #include "game/scene/combo_sprites.h"
 #include "game/scene/economy_widgets.h"
+#include "game/scene/end_screens.h"
 #include "game/scene/goal_panel.h"
 #include "game/scene/level_content.h"
 #include "game/scene/level_map_screen.h"
@@ -51,7 +52,8 @@ void BuildBoard() {
 // preview texts the manager picks as it starts; the loading overlay is
 // handed to the level start screen, which plays it on a run's first scene.
 // The coin counter and lives widget then fill the top bar's groups; the
-// popups that sell lives wait closed over the dimmer.
+// popups that sell lives wait closed over the dimmer, and the end screens
+// and the give-up confirmation closed over the board.
 void BuildScreens() {
   MakeLevelManager(nullptr);
   BuildGoalPanel();
@@ -60,6 +62,7 @@ void BuildScreens() {
   LevelStartedUi* topBar = BuildLevelStartScreen(BuildLoadingOverlay());
   BuildEconomyWidgets(topBar->coinParent, topBar->lifeParent);
   BuildLifePopups();
+  BuildEndScreens();
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ void BuildLevelLabels(LevelStartedUi* screen, eng::Transform* bar) {
   jsonParent->gameObject()->SetActive(false);
 }
 
+// Opens the offer to remove adverts; hidden for good once no-ads is owned.
+void BuildNoAdsButton(LevelStartedUi* screen) {
+  eng::Button* button = NewButton("LevelStartedUi.NoAdsPressed", screen->noAdsParent->transform(), {220, 110}, {0, 0},
+                                  NewSprite("panel_bar"));
+  button->onClick.AddListener([screen = eng::Ref<LevelStartedUi>(screen)] {
+    if (screen) screen->NoAdsPressed();
+  });
+  eng::Text* label = NewText("LevelStartedUi.noAdsLabel", button->transform(), {200, 90}, {0, 0}, "No ads", 44);
+  label->color = eng::Color::White;
+  label->raycastTarget = false;
+}
+
 }  // namespace
 
 LevelStartedUi* BuildLevelStartScreen(LoadingManager* loadingOverlay) {
@@ -89,6 +101,7 @@ LevelStartedUi* BuildLevelStartScreen(LoadingManager* loadingOverlay) {
   BuildLevelLabels(screen, bar);
   BuildSettingsButton(screen->settingsParent);
   BuildCongratBar(screen->congratBar);
+  BuildNoAdsButton(screen);
   return screen;
 }
 

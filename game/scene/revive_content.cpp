@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "game/goals/revive_bolt.h"
 #include "game/goals/revive_manager.h"
+#include "game/scene/art/prop_meshes.h"
 #include "game/scene/board_layout.h"
 #include "game/scene/board_looks.h"
 #include "game/scene/board_meshes.h"
@@ -46,11 +47,11 @@ ReviveBolt* BuildReviveBolt(int i) {
   object->transform()->SetPosition({kParkedX, stacks::kSlotY, stacks::kSlotZ});
   auto* bolt = object->AddComponent<ReviveBolt>();
   bolt->topPointEulerYValue = ShaftTopHeight(kLargestCapacity);
-  eng::GameObject* cell = eng::NewGameObject("Hexa", object->transform());
-  cell->transform()->SetLocalPosition({0, kCellTopHeight, 0});
-  AddMesh(cell, BoardMeshes::Current().cell, BoardLooks::Current().cellNormal);
-  AddMesh(eng::NewGameObject("ScrewPart", object->transform()), BoardMeshes::Current().shaft[kLargestCapacity],
-          BoardLooks::Current().shaftDefault);
+  // Its foot stands where a cell's top is, its shaft as tall as a capacity-5 bolt's.
+  eng::GameObject* look = eng::NewGameObject("Look", object->transform());
+  look->transform()->SetLocalPosition({0, kCellTopHeight, 0});
+  static const eng::MeshPtr mesh = art::MakeReviveBolt(ShaftTopHeight(kLargestCapacity) - kCellTopHeight);
+  AddMesh(look, mesh, BoardLooks::Current().shaftDefault);
   object->SetActive(false);
   return bolt;
 }

@@ -5,6 +5,7 @@
 namespace cv {
 
 class AreYouSure;
+class CongratsPopUp;
 class LifeRefill;
 class OutOfLives;
 class WaitManager;
@@ -17,6 +18,7 @@ class PopUpManager : public eng::Singleton<PopUpManager> {
  public:
   OutOfLives* outOfLives = nullptr;
   AreYouSure* areYouSure = nullptr;
+  CongratsPopUp* congratsPopUp = nullptr;
   LifeRefill* lifeRefill = nullptr;
   WaitManager* waitManager = nullptr;
   eng::Image* bg = nullptr;  // the full-screen dimmer

@@ -12,11 +12,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/economy/life_timer.h"
 #include "game/level/level_json.h"
 #include "game/level/level_manager.h"
 #include "game/screens/bottom_menu_handler.h"
 #include "game/screens/level_hexa_content.h"
 #include "game/screens/level_started_ui.h"
+#include "game/screens/pop_up_manager.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -140,6 +142,10 @@ eng::Co UILevelHandler::AttentionStepRoutine() {
 }
 
 void UILevelHandler::PlayBtn() {
+  if (LifeTimer::CurrentLifeCount() <= 0) {
+    if (PopUpManager* popups = PopUpManager::Instance()) popups->OpenOutOfLives();
+    return;
+  }
   if (playBtn) {
     playBtn->interactable = false;
     Pulse(playBtn->transform(), 1.1f, 0.1);

@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "game/board/touch_handler.h"
 #include "game/level/level_manager.h"
+#include "game/screens/level_completed.h"
+#include "game/screens/level_failed.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/settings_manager.h"
 
@@ -18,7 +20,8 @@ void LockSettings() {
     settings->settingsBtn->interactable = false;
 }
 
-// The end screen stands over the board from here on.
+// The end screen stands over the board from here on, also in a scene that
+// has no panel for it.
 void BlockBoard() {
   if (TouchHandler* touch = TouchHandler::Instance()) touch->touchFree = false;
 }
@@ -37,6 +40,7 @@ void UserInterface::OpenLevelCompleted() {
   ReleaseHeldStack();
   LockSettings();
   BlockBoard();
+  if (levelCompleted) levelCompleted->Open();
   AnalyticsManager::LevelCompleted();
 }
 
@@ -48,6 +52,13 @@ void UserInterface::OpenLevelFailed() {
   LockSettings();
   failEvent = true;
   BlockBoard();
+  if (levelFailed) levelFailed->Open();
+}
+
+void UserInterface::FailedPanelOpenControl() {
+  if (!levelFailed || !levelFailed->notAgainOpen) return;
+  levelFailed->notAgainOpen = false;
+  levelFailed->Open();
 }
 
 }  // namespace cv

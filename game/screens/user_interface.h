@@ -3,11 +3,15 @@
 
 namespace cv {
 
-// Entry to the level completed and level failed screens. The entries are
-// built as far as the board and goals need them (the outcome, the board
-// blocked, the level's events); the screens' panels come with their rules.
+class LevelCompleted;
+class LevelFailed;
+
+// Entry to the level completed and level failed screens, and the outcome
+// of the level in this scene.
 class UserInterface : public eng::Singleton<UserInterface> {
  public:
+  LevelCompleted* levelCompleted = nullptr;
+  LevelFailed* levelFailed = nullptr;
   bool failEvent = false;    // the failed screen stands without a revive
   bool isCompleted = false;  // the level was won
   bool notAgainCompletedPanelOpen = false;
@@ -15,6 +19,9 @@ class UserInterface : public eng::Singleton<UserInterface> {
 
   void OpenLevelCompleted();
   void OpenLevelFailed();
+  // After the confirmation was cancelled: the failed screen it came from
+  // opens again.
+  void FailedPanelOpenControl();
 
  protected:
   void OnStartEvent() override;

@@ -34,6 +34,7 @@
 #include "game/core/level_pref_key.h"
 #include "game/core/ui_types.h"
 #include "game/economy/coin_manager.h"
+#include "game/economy/congrats_pop_up.h"
 #include "game/economy/life_manager.h"
 #include "game/economy/life_refill.h"
 #include "game/economy/life_timer.h"
@@ -46,6 +47,7 @@
 #include "game/goals/congrat_bar_manager.h"
 #include "game/goals/goal_manager.h"
 #include "game/goals/goal_nut.h"
+#include "game/goals/revive_bolt.h"
 #include "game/goals/revive_manager.h"
 #include "game/level/bolt_data.h"
 #include "game/level/game_manager.h"
@@ -62,16 +64,21 @@
 #include "game/obstacles/bolt_coin_system.h"
 #include "game/obstacles/bolt_rewarded_system.h"
 #include "game/obstacles/bolt_target_system.h"
+#include "game/obstacles/collect_coin.h"
 #include "game/obstacles/key_model.h"
 #include "game/obstacles/lock_system_for_bolt.h"
 #include "game/obstacles/rw_touch_handler.h"
+#include "game/screens/are_you_sure.h"
 #include "game/screens/bottom_menu_handler.h"
 #include "game/screens/home_bottom.h"
+#include "game/screens/level_completed.h"
+#include "game/screens/level_failed.h"
 #include "game/screens/level_hexa_content.h"
 #include "game/screens/level_started_ui.h"
 #include "game/screens/loading_manager.h"
 #include "game/screens/locked_bottom.h"
 #include "game/screens/open_screens.h"
+#include "game/screens/particle_manager.h"
 #include "game/screens/pop_up_manager.h"
 #include "game/screens/popup_animation.h"
 #include "game/screens/shop_bottom.h"
@@ -140,6 +147,13 @@ TEST(GameHeaders, AdvertAndMenuClassesAreConcreteComponents) {
                                     cv::WaitManager>);
   static_assert(kManagers<cv::AdsSystem, cv::Banner, cv::AdOverlay>);
   static_assert(!std::is_abstract_v<cv::LocalAdsClient>);
+  SUCCEED();
+}
+
+TEST(GameHeaders, EndScreenClassesAreConcreteComponents) {
+  static_assert(kConcreteComponents<cv::LevelCompleted, cv::LevelFailed, cv::AreYouSure, cv::CollectCoin,
+                                    cv::CongratsPopUp, cv::ReviveBolt>);
+  static_assert(kManagers<cv::ParticleManager>);
   SUCCEED();
 }
 
