@@ -27,7 +27,8 @@ namespace {
 // anchored y 700 above the screen's bottom edge at full size.
 constexpr float kRestingScale = 0.95f;
 constexpr float kRestingY = 674;
-constexpr eng::Vec2 kBodySize{880, 1000};
+// Short enough to leave the coin counter, where the coins fly, in view above it.
+constexpr eng::Vec2 kBodySize{880, 900};
 constexpr eng::Vec2 kWideButton{620, 160};
 constexpr int kFlyingCoins = 8;
 
@@ -38,10 +39,10 @@ void OnTap(eng::Button* button, Handler* handler, void (Handler::*action)()) {
   });
 }
 
-eng::Text* WhiteText(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 at,
-                     const std::string& text, float fontSize) {
+// Dark on the light panels and buttons; taps go to what lies under it.
+eng::Text* Label(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 at,
+                 const std::string& text, float fontSize) {
   eng::Text* label = NewText(name, parent, size, at, text, fontSize);
-  label->color = eng::Color::White;
   label->raycastTarget = false;
   return label;
 }
@@ -74,7 +75,7 @@ Screen* NewEndScreen(eng::Transform* canvas, const std::string& name, const char
 
 void BuildCompletedCoins(LevelCompleted* screen, eng::Transform* body) {
   screen->coinImg = Decor("LevelCompleted.coinImg", body, {130, 130}, {-110, 170}, "icon_coin");
-  screen->coinValueTxt = WhiteText("LevelCompleted.coinValueTxt", body, {260, 120}, {60, 170}, "100", 96);
+  screen->coinValueTxt = Label("LevelCompleted.coinValueTxt", body, {260, 120}, {60, 170}, "100", 96);
   screen->happyEmoji = Decor("LevelCompleted.happyEmoji", body, {220, 220}, {0, 170}, "icon_star");
   screen->happyEmoji->color.a = 0;
   screen->happyEmoji->gameObject()->SetActive(false);
@@ -95,17 +96,17 @@ LevelCompleted* BuildLevelCompleted(eng::Transform* canvas) {
   auto* screen = NewEndScreen<LevelCompleted>(canvas, "LevelCompleted", "completedParent", body);
   screen->completedParent = body;
   eng::Transform* at = body->transform();
-  screen->lvlText = WhiteText("LevelCompleted.lvlText", at, {760, 120}, {0, 380}, "LEVEL 1", 88);
-  WhiteText("LevelCompleted.title", at, {760, 90}, {0, 290}, "Completed!", 64);
+  screen->lvlText = Label("LevelCompleted.lvlText", at, {760, 120}, {0, 350}, "LEVEL 1", 88);
+  Label("LevelCompleted.title", at, {760, 90}, {0, 265}, "Completed!", 64);
   BuildCompletedCoins(screen, at);
 
   screen->rwBtn = NewButton("LevelCompleted.rwBtn", at, kWideButton, {0, -90}, NewSprite("panel_button"));
   Decor("LevelCompleted.rwIcon", screen->rwBtn->transform(), {90, 90}, {-210, 0}, "icon_play");
   screen->getCoinTxt =
-      WhiteText("LevelCompleted.getCoinTxt", screen->rwBtn->transform(), {420, 110}, {40, 0}, "Get 100", 64);
-  WhiteText("LevelCompleted.doubleLabel", at, {620, 70}, {0, 20}, "Watch an ad: double it!", 44);
+      Label("LevelCompleted.getCoinTxt", screen->rwBtn->transform(), {420, 110}, {40, 0}, "Get 100", 64);
+  Label("LevelCompleted.doubleLabel", at, {620, 70}, {0, 20}, "Watch an ad: double it!", 44);
   screen->nextBtn = NewButton("LevelCompleted.nextBtn", at, kWideButton, {0, -300}, NewSprite("panel_button"));
-  WhiteText("LevelCompleted.nextLabel", screen->nextBtn->transform(), {560, 110}, {0, 0}, "Collect", 64);
+  Label("LevelCompleted.nextLabel", screen->nextBtn->transform(), {560, 110}, {0, 0}, "Collect", 64);
   OnTap(screen->rwBtn, screen, &LevelCompleted::RewardedPressed);
   OnTap(screen->nextBtn, screen, &LevelCompleted::Next);
   return screen;
@@ -116,20 +117,20 @@ LevelFailed* BuildLevelFailed(eng::Transform* canvas) {
   auto* screen = NewEndScreen<LevelFailed>(canvas, "LevelFailed", "failedParent", body);
   screen->failedParent = body;
   eng::Transform* at = body->transform();
-  screen->lvlText = WhiteText("LevelFailed.lvlText", at, {760, 120}, {0, 380}, "LEVEL 1", 88);
-  WhiteText("LevelFailed.title", at, {760, 90}, {0, 290}, "Out of moves", 64);
+  screen->lvlText = Label("LevelFailed.lvlText", at, {760, 120}, {0, 350}, "LEVEL 1", 88);
+  Label("LevelFailed.title", at, {760, 90}, {0, 265}, "Out of moves", 64);
   screen->rainbowImage = Decor("LevelFailed.rainbowImage", at, {150, 150}, {-90, 160}, "goal_nut_rainbow");
-  screen->stillCoinTxt = WhiteText("LevelFailed.stillCoinTxt", at, {200, 120}, {80, 160}, "0", 88);
+  screen->stillCoinTxt = Label("LevelFailed.stillCoinTxt", at, {200, 120}, {80, 160}, "0", 88);
 
-  WhiteText("LevelFailed.reviveLabel", at, {620, 70}, {0, 40}, "Keep playing", 48);
+  Label("LevelFailed.reviveLabel", at, {620, 70}, {0, 40}, "Keep playing", 48);
   screen->reviveBtn = NewButton("LevelFailed.reviveBtn", at, kWideButton, {0, -60}, NewSprite("panel_button"));
   Decor("LevelFailed.reviveIcon", screen->reviveBtn->transform(), {90, 90}, {-90, 0}, "icon_coin");
   screen->reviveCoinCountTxt =
-      WhiteText("LevelFailed.reviveCoinCountTxt", screen->reviveBtn->transform(), {240, 110}, {60, 0}, "100", 64);
+      Label("LevelFailed.reviveCoinCountTxt", screen->reviveBtn->transform(), {240, 110}, {60, 0}, "100", 64);
   screen->retryBtn = NewButton("LevelFailed.retryBtn", at, kWideButton, {0, -260}, NewSprite("panel_button"));
-  WhiteText("LevelFailed.retryLabel", screen->retryBtn->transform(), {560, 110}, {0, 0}, "Retry", 64);
+  Label("LevelFailed.retryLabel", screen->retryBtn->transform(), {560, 110}, {0, 0}, "Retry", 64);
   // Going home needs a way in: the exit button is shown from the start.
-  screen->exitBtn = NewButton("LevelFailed.exitBtn", at, {120, 120}, {380, 440}, NewSprite("icon_close"));
+  screen->exitBtn = NewButton("LevelFailed.exitBtn", at, {120, 120}, {380, 390}, NewSprite("icon_close"));
   OnTap(screen->reviveBtn, screen, &LevelFailed::Revive);
   OnTap(screen->retryBtn, screen, &LevelFailed::Retry);
   OnTap(screen->exitBtn, screen, &LevelFailed::CloseForExit);
@@ -144,11 +145,11 @@ AreYouSure* BuildAreYouSure() {
   popup->canvasGroup = root->gameObject()->AddComponent<eng::CanvasGroup>();
   popup->canvasGroup->alpha = 0;
   eng::Transform* at = root->transform();
-  WhiteText("AreYouSure.title", at, {760, 110}, {0, 330}, "Are you sure?", 76);
+  Label("AreYouSure.title", at, {760, 110}, {0, 330}, "Are you sure?", 76);
   popup->heart = Decor("AreYouSure.heart", at, {240, 240}, {0, 110}, "icon_heart");
-  WhiteText("AreYouSure.text", at, {760, 80}, {0, -80}, "You will lose a life", 52);
+  Label("AreYouSure.text", at, {760, 80}, {0, -80}, "You will lose a life", 52);
   eng::Button* ok = NewButton("AreYouSure.OkPressed", at, {500, 160}, {0, -270}, NewSprite("panel_button"));
-  WhiteText("AreYouSure.okLabel", ok->transform(), {440, 110}, {0, 0}, "OK", 68);
+  Label("AreYouSure.okLabel", ok->transform(), {440, 110}, {0, 0}, "OK", 68);
   OnTap(ok, popup, &AreYouSure::OkPressed);
   popup->exitBtn = NewButton("AreYouSure.exitBtn", at, {120, 120}, {370, 390}, NewSprite("icon_close"));
   popup->exitBtn->onClick.AddListener([handler = eng::Ref<AreYouSure>(popup)] {

@@ -76,9 +76,7 @@ void BuildNoAdsButton(LevelStartedUi* screen) {
   button->onClick.AddListener([screen = eng::Ref<LevelStartedUi>(screen)] {
     if (screen) screen->NoAdsPressed();
   });
-  eng::Text* label = NewText("LevelStartedUi.noAdsLabel", button->transform(), {200, 90}, {0, 0}, "No ads", 44);
-  label->color = eng::Color::White;
-  label->raycastTarget = false;
+  NewText("LevelStartedUi.noAdsLabel", button->transform(), {200, 90}, {0, 0}, "No ads", 44)->raycastTarget = false;
 }
 
 }  // namespace
