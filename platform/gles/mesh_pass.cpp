@@ -1,6 +1,7 @@
 #include "platform/gles/mesh_pass.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/render/image_library.h"
@@ -9,6 +10,7 @@
 #include "platform/gles/mesh_cache.h"
 #include "platform/gles/scene_lists.h"
 #include "platform/gles/shader.h"
+#include "platform/gles/shader_sources.h"
 #include "platform/gles/shadow_map.h"
 #include "platform/gles/texture_cache.h"
 
@@ -64,9 +66,7 @@ void Draw(const MeshDraw& draw, const GpuMesh& gpu, Shader& shader, TextureCache
   shader.Set("u_emission", LinearRgb(material.emission));
   shader.Set("u_metallic", material.metallic);
   shader.Set("u_smoothness", material.smoothness);
-  shader.Set("u_hasAlbedoMap", material.HasTexture() ? 1.0f : 0.0f);
   if (material.HasTexture()) BindTexture(kAlbedoUnit, textures.Get(material.texture).id);
-  shader.Set("u_hasMark", material.symbolId >= 0 ? 1.0f : 0.0f);
   if (material.symbolId >= 0) BindTexture(kMarkUnit, textures.Get(eng::SymbolImageId(material.symbolId)).id);
   glBindVertexArray(gpu.vertexArray);
   glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -74,11 +74,46 @@ void Draw(const MeshDraw& draw, const GpuMesh& gpu, Shader& shader, TextureCache
 
 float DistanceFrom(const MeshDraw& draw, eng::Vec3 eye) { return glm::length(eng::Vec3(draw.model[3]) - eye); }
 
+// Each variant gets the frame's uniforms the first time it is used.
+class ProgramSwitch {
+ public:
+  ProgramSwitch(MeshPrograms& programs, const Lighting& lighting) : programs_(programs), lighting_(lighting) {}
+  Shader& For(const eng::Material& material) {
+    Shader& shader = programs_.For(material.HasTexture(), material.symbolId >= 0);
+    if (&shader == current_) return shader;
+    current_ = &shader;
+    if (std::find(readied_.begin(), readied_.end(), &shader) == readied_.end()) {
+      SetUpFrame(lighting_, shader);
+      readied_.push_back(&shader);
+    } else {
+      shader.Use();
+    }
+    return shader;
+  }
+
+ private:
+  MeshPrograms& programs_;
+  const Lighting& lighting_;
+  Shader* current_ = nullptr;
+  std::vector<Shader*> readied_;
+};
+
 }  // namespace
 
-void DrawMeshes(const SceneLists& scene, const Lighting& lighting, Shader& shader, MeshCache& meshes,
+MeshPrograms::MeshPrograms() {
+  for (int i = 0; i < 4; ++i) {
+    const std::string defines = std::string(i & 1 ? "#define TEXTURED\n" : "") + (i & 2 ? "#define MARKED\n" : "");
+    variants_[i] = std::make_unique<Shader>("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines);
+  }
+}
+
+MeshPrograms::~MeshPrograms() = default;
+
+Shader& MeshPrograms::For(bool textured, bool marked) { return *variants_[(textured ? 1 : 0) | (marked ? 2 : 0)]; }
+
+void DrawMeshes(const SceneLists& scene, const Lighting& lighting, MeshPrograms& programs, MeshCache& meshes,
                 TextureCache& textures) {
-  SetUpFrame(lighting, shader);
+  ProgramSwitch use(programs, lighting);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // The engine's world is left-handed and its view mirrors it into GL's
@@ -92,10 +127,11 @@ void DrawMeshes(const SceneLists& scene, const Lighting& lighting, Shader& shade
   for (const MeshDraw& draw : scene.meshes) {
     const GpuMesh* gpu = meshes.Get(draw.renderer->mesh);
     if (!gpu) continue;
-    if (IsSeeThrough(MaterialOf(*draw.renderer)))
+    const eng::Material& material = MaterialOf(*draw.renderer);
+    if (IsSeeThrough(material))
       seeThrough.push_back(&draw);
     else
-      Draw(draw, *gpu, shader, textures);
+      Draw(draw, *gpu, use.For(material), textures);
   }
   std::stable_sort(seeThrough.begin(), seeThrough.end(), [&](const MeshDraw* a, const MeshDraw* b) {
     return DistanceFrom(*a, lighting.cameraPosition) > DistanceFrom(*b, lighting.cameraPosition);
@@ -103,7 +139,8 @@ void DrawMeshes(const SceneLists& scene, const Lighting& lighting, Shader& shade
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const MeshDraw* draw : seeThrough) Draw(*draw, *meshes.Get(draw->renderer->mesh), shader, textures);
+  for (const MeshDraw* draw : seeThrough)
+    Draw(*draw, *meshes.Get(draw->renderer->mesh), use.For(MaterialOf(*draw->renderer)), textures);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);

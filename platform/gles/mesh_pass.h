@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/math.h"
 #include "engine/render/color.h"
 
@@ -21,8 +23,20 @@ struct Lighting {
   float shadowStrength = 0.75f;
 };
 
+// The mesh program in its four variants, so a fragment pays only for what
+// its material has: a texture, a mark, both or neither.
+class MeshPrograms {
+ public:
+  MeshPrograms();
+  ~MeshPrograms();
+  Shader& For(bool textured, bool marked);
+
+ private:
+  std::unique_ptr<Shader> variants_[4];
+};
+
 // Draws the meshes: opaque ones first, then see-through ones from the back.
-void DrawMeshes(const SceneLists& scene, const Lighting& lighting, Shader& shader, MeshCache& meshes,
+void DrawMeshes(const SceneLists& scene, const Lighting& lighting, MeshPrograms& programs, MeshCache& meshes,
                 TextureCache& textures);
 
 }  // namespace gles

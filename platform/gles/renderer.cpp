@@ -39,8 +39,7 @@ eng::Vec3 SrgbOf(const eng::Color& c) { return {LinearToSrgb(c.r), LinearToSrgb(
 
 struct Renderer::Parts {
   Parts(std::vector<unsigned char> font, int samples)
-      : mesh("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-        depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      : depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
         quad("quad", shaders::kQuadVertex, shaders::kQuadFragment),
         target(samples),
         shadows(kShadowMapSize),
@@ -49,7 +48,8 @@ struct Renderer::Parts {
   Lighting LightScene(const SceneLists& scene);
   void DrawWorld(const SceneLists& scene, const Lighting& lighting, double now);
 
-  Shader mesh, depth, quad;
+  MeshPrograms mesh;
+  Shader depth, quad;
   FrameTarget target;
   ShadowMap shadows;
   ContactShadowPass contactShadows;

@@ -35,11 +35,20 @@ GLuint Compile(const std::string& name, GLenum stage, const char* source) {
   return 0;
 }
 
+// The source with the defines after its #version line, which must come first.
+std::string WithDefines(const char* source, const std::string& defines) {
+  std::string text = source;
+  const size_t lineEnd = text.find('\n');
+  if (!defines.empty() && lineEnd != std::string::npos) text.insert(lineEnd + 1, defines);
+  return text;
+}
+
 }  // namespace
 
-Shader::Shader(const char* name, const char* vertexSource, const char* fragmentSource) : name_(name) {
-  const GLuint vertex = Compile(name_, GL_VERTEX_SHADER, vertexSource);
-  const GLuint fragment = Compile(name_, GL_FRAGMENT_SHADER, fragmentSource);
+Shader::Shader(const char* name, const char* vertexSource, const char* fragmentSource, const std::string& defines)
+    : name_(name) {
+  const GLuint vertex = Compile(name_, GL_VERTEX_SHADER, WithDefines(vertexSource, defines).c_str());
+  const GLuint fragment = Compile(name_, GL_FRAGMENT_SHADER, WithDefines(fragmentSource, defines).c_str());
   if (vertex && fragment) {
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);

@@ -11,7 +11,9 @@ namespace gles {
 // compiler's words and draws nothing, rather than stopping the game.
 class Shader {
  public:
-  Shader(const char* name, const char* vertexSource, const char* fragmentSource);
+  // `defines` (lines of "#define NAME") go at the top of both stages, to
+  // build one variant of a program.
+  Shader(const char* name, const char* vertexSource, const char* fragmentSource, const std::string& defines = {});
   ~Shader();
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;

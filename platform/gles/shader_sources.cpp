@@ -4,7 +4,8 @@ namespace gles::shaders {
 
 // Lighting is worked out per vertex: on a software renderer the fragments
 // are the cost, and the board's pieces are faceted or finely cut, so the
-// shading holds. Fragments add only the shadow, the mark and the texture.
+// shading holds. Fragments add only the shadow, and in the TEXTURED and
+// MARKED variants the material's texture and mark.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -64,20 +65,22 @@ uniform vec4 u_color;        // linear
 uniform vec3 u_emission;     // linear
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;  // 0 when there is no shadow map
+#ifdef TEXTURED
 uniform sampler2D u_albedoMap;
-uniform float u_hasAlbedoMap;
+#endif
+#ifdef MARKED
 uniform sampler2D u_markMap;
-uniform float u_hasMark;
+#endif
 out vec4 o_color;
 
 vec3 ToLinear(vec3 c) { return c * (c * (c * 0.305306 + 0.682171) + 0.012523); }
-// The sRGB curve to within a percent, without a power per channel; the
+// The sRGB curve from one square root, within a percent above the darkest
+// shades (which it lifts a little, by at most 2.5% of full scale); the
 // highlights roll off towards white instead of clipping flat.
 vec3 ToSrgb(vec3 c) {
   vec3 over = max(c - 0.8, 0.0);
-  c = min(c, 0.8) + over / (1.0 + 5.0 * over);
-  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-  return clamp(0.585122 * s1 + 0.783140 * s2 - 0.368262 * s3, 0.0, 1.0);
+  vec3 s = sqrt(clamp(min(c, 0.8) + over / (1.0 + 5.0 * over), 0.0, 1.0));
+  return s * (1.14 - 0.14 * s);
 }
 
 // One hardware-filtered comparison (a 2 x 2 blend) of a coarse map: an edge
@@ -91,21 +94,28 @@ float Lit() {
   return mix(1.0, texture(u_shadowMap, p), u_shadowStrength);
 }
 
+#ifdef MARKED
 // The mark sits where the mesh's texture coordinates fall inside the unit
 // square; the generators place it there on the faces meant to carry it. It
 // is dark on light colours and light on dark ones.
 vec3 Marked(vec3 albedo, vec3 shade) {
-  if (u_hasMark < 0.5 || any(lessThan(v_uv, vec2(0.0))) || any(greaterThan(v_uv, vec2(1.0)))) return shade;
+  if (any(lessThan(v_uv, vec2(0.0))) || any(greaterThan(v_uv, vec2(1.0)))) return shade;
   float coverage = texture(u_markMap, v_uv).a;
   float luma = dot(albedo, vec3(0.2126, 0.7152, 0.0722));
   vec3 ink = luma > 0.22 ? shade * 0.12 : mix(shade, vec3(1.0), 0.85);
   return mix(shade, ink, coverage * 0.9);
 }
+#endif
 
 void main() {
   vec3 color = v_ambient + v_direct * Lit();
-  if (u_hasAlbedoMap > 0.5) color *= ToLinear(texture(u_albedoMap, v_uv).rgb);
-  color = Marked(u_color.rgb, color) + u_emission;
+#ifdef TEXTURED
+  color *= ToLinear(texture(u_albedoMap, v_uv).rgb);
+#endif
+#ifdef MARKED
+  color = Marked(u_color.rgb, color);
+#endif
+  color += u_emission;
   o_color = vec4(ToSrgb(color) * u_color.a, u_color.a);
 }
 )";
