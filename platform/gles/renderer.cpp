@@ -111,8 +111,12 @@ void Renderer::DrawFrame(eng::Engine& engine, const RenderTarget& target) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (lighting) p.DrawWorld(scene, *lighting, engine.Clock().time);
-  DrawUi(ui, target.width, target.height, p.quad, p.batch, p.textures, &p.font);
   p.target.ResolveTo(target.framebuffer);
+  // The UI goes on after the resolve, straight onto the target: its quads
+  // are upright and their images and glyphs are smooth already, so they
+  // need no samples of their own, which a software renderer pays for.
+  glViewport(0, 0, target.width, target.height);
+  DrawUi(ui, target.width, target.height, p.quad, p.batch, p.textures, &p.font);
   p.meshes.Sweep();
 }
 
