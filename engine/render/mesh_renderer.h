@@ -13,6 +13,10 @@ class MeshRenderer : public Component {
   MeshPtr mesh;
   std::vector<MaterialPtr> materials;
   bool castShadows = true;
+  // A coarser stand-in drawn into the shadow map in place of `mesh` (null:
+  // the mesh itself). Detail finer than a shadow map's texels shows in no
+  // shadow, but every triangle of it costs a software renderer twice a frame.
+  MeshPtr shadowMesh;
 
   // The first slot, or null when there is none.
   const MaterialPtr& material() const;

@@ -88,12 +88,12 @@ BoardMeshes::BoardMeshes() {
   // A unit slab, scaled to the board: its rounding is kept small so the
   // scaling does not show.
   ground = art::MakeGround({.half = {0.5f, 0.5f}, .thickness = 0.05f, .cornerRadius = 0.06f, .bevel = 0.008f});
-  for (int capacity = kSmallestCapacity; capacity <= kLargestCapacity; ++capacity)
-    shaft[capacity] = art::MakeThreadedShaft({.radius = kShaftRadius,
-                                              .bottom = kCellTopHeight,
-                                              .top = ShaftTopHeight(capacity) + kShaftTipClearance,
-                                              .pitch = 0.055f,
-                                              .depth = 0.012f});
+  for (int capacity = kSmallestCapacity; capacity <= kLargestCapacity; ++capacity) {
+    const float top = ShaftTopHeight(capacity) + kShaftTipClearance;
+    shaft[capacity] = art::MakeThreadedShaft(
+        {.radius = kShaftRadius, .bottom = kCellTopHeight, .top = top, .pitch = 0.055f, .depth = 0.012f});
+    shaftShadow[capacity] = MakePrism("shaft_shadow", 8, kShaftRadius, 0, kCellTopHeight, top, 0);
+  }
 }
 
 BoardMeshes& BoardMeshes::Current() { return eng::Engine::Current().GetProcess().Get<BoardMeshes>(); }

@@ -11,6 +11,7 @@ struct BoardMeshes {
   eng::MeshPtr cell;      // flat-top hexagon, circumradius 0.55, top face at y 0
   eng::MeshPtr nut;       // hexagonal nut, 0.12 high, centred on its origin
   eng::MeshPtr shaft[6];  // by capacity (2 to 5): from the cell up to the shaft top
+  eng::MeshPtr shaftShadow[6];  // the shaft's plain octagonal prism, for its shadow
   eng::MeshPtr ground;    // a 1 x 1 slab, top face at y 0, scaled to the board
 
   static BoardMeshes& Current();

@@ -66,6 +66,7 @@ ScrewPart* AddShaft(Bolt* bolt, int capacity) {
   auto* shaft = object->AddComponent<ScrewPart>();
   shaft->meshRenderer = object->AddComponent<eng::MeshRenderer>();
   shaft->meshRenderer->mesh = BoardMeshes::Current().shaft[capacity];
+  shaft->meshRenderer->shadowMesh = BoardMeshes::Current().shaftShadow[capacity];
   shaft->defaultMaterial = looks.shaftDefault;
   shaft->selectedMaterial = looks.shaftSelected;
   shaft->tutorialMat = looks.shaftTutorial;

@@ -102,7 +102,7 @@ bool ShadowMap::Render(const SceneLists& scene, MeshCache& meshes, Shader& depth
   depth.Set("u_lightViewProjection", lightViewProjection_);
   for (const MeshDraw& draw : scene.meshes) {
     if (!draw.renderer->castShadows) continue;
-    const GpuMesh* gpu = meshes.Get(draw.renderer->mesh);
+    const GpuMesh* gpu = meshes.Get(draw.renderer->shadowMesh ? draw.renderer->shadowMesh : draw.renderer->mesh);
     if (!gpu) continue;
     depth.Set("u_model", draw.model);
     glBindVertexArray(gpu->vertexArray);

@@ -46,10 +46,11 @@ eng::MeshPtr MakeThreadedShaft(const ShaftShape& s) {
   MeshBuilder b;
   const float threadTop = s.top - TipHeight(s.radius);
   const float length = threadTop - s.bottom;
-  // A crest and a root a turn, on 16 columns: smooth shading rounds them
-  // into a thread, on a fraction of the triangles a finer cut would cost
-  // (every board shaft is drawn twice a frame, for the shadows too).
-  const int columns = 16;
+  // A crest and a root a turn, on 10 columns: smooth shading rounds them
+  // into a thread, on a fraction of the triangles a finer cut would cost. A
+  // shaft is a few pixels wide on a phone and a board has up to a few dozen,
+  // each triangle paid for by a software renderer.
+  const int columns = 10;
   const int rows = std::max(4, static_cast<int>(std::ceil(length / s.pitch * 2)));
   // A helical groove: the radius dips once a turn, a little higher at each
   // step round the shaft, so the thread winds as it rises.
@@ -66,8 +67,8 @@ eng::MeshPtr MakeThreadedShaft(const ShaftShape& s) {
       true);
   // The thread's top edge dips below the tip's rim at most by its depth;
   // the tip's own rim sits at the full radius so no gap shows.
-  AddDome(b, s.radius, threadTop, TipHeight(s.radius), 16);
-  AddCylinder(b, s.radius, s.bottom - 0.01f, s.bottom + 0.001f, 0, 16);
+  AddDome(b, s.radius, threadTop, TipHeight(s.radius), columns, 4);
+  AddCylinder(b, s.radius, s.bottom - 0.01f, s.bottom + 0.001f, 0, columns);
   return b.Build("threaded_shaft");
 }
 

@@ -94,13 +94,13 @@ void AddRoundedBox(MeshBuilder& b, Vec3 centre, Vec3 half, float bevel) {
     }
 }
 
-void AddDome(MeshBuilder& b, float radius, float base, float height, int segments) {
+void AddDome(MeshBuilder& b, float radius, float base, float height, int segments, int rings) {
   MeshBuilder::Lathe lathe;
   lathe.sides = segments;
   lathe.segments = segments;
   lathe.profile = {{0, base}, {radius, base}};
-  for (int i = 1; i <= 8; ++i) {
-    const float t = static_cast<float>(i) / 8 * kPi / 2;
+  for (int i = 1; i <= rings; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(rings) * kPi / 2;
     lathe.profile.push_back({radius * std::cos(t), base + height * std::sin(t)});
   }
   b.AddLathe(lathe);

@@ -19,8 +19,9 @@ void AddSphere(MeshBuilder& b, eng::Vec3 centre, float radius, int segments = 16
 void AddArc(MeshBuilder& b, float radius, float tube, float a0, float a1, int segments = 24, int tubeSegments = 10);
 // A box with all its edges rounded off by `bevel`.
 void AddRoundedBox(MeshBuilder& b, eng::Vec3 centre, eng::Vec3 half, float bevel);
-// A half sphere of `radius` on the plane y = base, bulging up by `height`.
-void AddDome(MeshBuilder& b, float radius, float base, float height, int segments = 24);
+// A half sphere of `radius` on the plane y = base, bulging up by `height`,
+// `segments` round and `rings` from its rim to its top.
+void AddDome(MeshBuilder& b, float radius, float base, float height, int segments = 24, int rings = 8);
 // A flat shape (a convex outline in xz, counter-clockwise seen from above)
 // raised from y0 to y1, its top edge bevelled by `bevel`. The top face gets
 // texture coordinates 0..1 across the outline's bounds.
