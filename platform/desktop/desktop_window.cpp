@@ -51,9 +51,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   glfwWindowHint(GLFW_VISIBLE, settings.visible ? GLFW_TRUE : GLFW_FALSE);
-  // The renderer draws multisampled itself and resolves onto the window.
+  // The renderer multisamples its own frame and resolves it onto the
+  // window: a multisampled window costs a software renderer a tenth of a
+  // second more to open. With a depth buffer, a frame drawn without samples
+  // goes onto the window directly.
   glfwWindowHint(GLFW_SAMPLES, 0);
-  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  glfwWindowHint(GLFW_DEPTH_BITS, 24);
   int width = settings.width, height = settings.height;
   FitToMonitor(width, height);
   GLFWwindow* window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);

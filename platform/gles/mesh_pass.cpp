@@ -100,16 +100,18 @@ class ProgramSwitch {
 
 }  // namespace
 
-MeshPrograms::MeshPrograms() {
-  for (int i = 0; i < 4; ++i) {
-    const std::string defines = std::string(i & 1 ? "#define TEXTURED\n" : "") + (i & 2 ? "#define MARKED\n" : "");
-    variants_[i] = std::make_unique<Shader>("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines);
-  }
-}
+MeshPrograms::MeshPrograms() = default;
 
 MeshPrograms::~MeshPrograms() = default;
 
-Shader& MeshPrograms::For(bool textured, bool marked) { return *variants_[(textured ? 1 : 0) | (marked ? 2 : 0)]; }
+Shader& MeshPrograms::For(bool textured, bool marked) {
+  std::unique_ptr<Shader>& variant = variants_[(textured ? 1 : 0) | (marked ? 2 : 0)];
+  if (!variant) {
+    const std::string defines = std::string(textured ? "#define TEXTURED\n" : "") + (marked ? "#define MARKED\n" : "");
+    variant = std::make_unique<Shader>("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines);
+  }
+  return *variant;
+}
 
 void DrawMeshes(const SceneLists& scene, const Lighting& lighting, MeshPrograms& programs, MeshCache& meshes,
                 TextureCache& textures) {

@@ -24,7 +24,8 @@ struct Lighting {
 };
 
 // The mesh program in its four variants, so a fragment pays only for what
-// its material has: a texture, a mark, both or neither.
+// its material has: a texture, a mark, both or neither. Each is built when
+// first needed (a screen without marked nuts never waits for that one).
 class MeshPrograms {
  public:
   MeshPrograms();

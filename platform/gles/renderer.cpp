@@ -35,6 +35,18 @@ constexpr eng::Color kNoCameraBackground{0.05f, 0.07f, 0.12f, 1};
 
 eng::Vec3 SrgbOf(const eng::Color& c) { return {LinearToSrgb(c.r), LinearToSrgb(c.g), LinearToSrgb(c.b)}; }
 
+// Whether the target takes the frame as it is: samples enough and a depth
+// buffer of its own (a window made for it). Otherwise the frame is drawn
+// multisampled apart and resolved onto it, which a software renderer's first
+// resolve pays for by compiling a program.
+bool TakesFrameDirectly(const RenderTarget& target, int samples) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  GLint targetSamples = 0, depthBits = 0;
+  glGetIntegerv(GL_SAMPLES, &targetSamples);
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  return depthBits > 0 && targetSamples >= samples;
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -105,17 +117,23 @@ void Renderer::DrawFrame(eng::Engine& engine, const RenderTarget& target) {
   // The shadow map is drawn first, into its own framebuffer.
   std::optional<Lighting> lighting;
   if (scene.camera) lighting = p.LightScene(scene);
-  p.target.Bind(target.width, target.height);
+  const bool direct = TakesFrameDirectly(target, p.target.Samples());
+  if (direct)
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  else
+    p.target.Bind(target.width, target.height);
+  glViewport(0, 0, target.width, target.height);
   const eng::Vec3 background = SrgbOf(scene.camera ? scene.camera->backgroundColor : kNoCameraBackground);
   glClearColor(background.r, background.g, background.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (lighting) p.DrawWorld(scene, *lighting, engine.Clock().time);
-  p.target.ResolveTo(target.framebuffer);
-  // The UI goes on after the resolve, straight onto the target: its quads
-  // are upright and their images and glyphs are smooth already, so they
-  // need no samples of their own, which a software renderer pays for.
-  glViewport(0, 0, target.width, target.height);
+  if (!direct) {
+    p.target.ResolveTo(target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+  }
+  // Resolved first where it can be, the UI goes straight onto the target:
+  // its quads are upright and their images and glyphs are smooth already.
   DrawUi(ui, target.width, target.height, p.quad, p.batch, p.textures, &p.font);
   p.meshes.Sweep();
 }

@@ -12,7 +12,9 @@ class Engine;
 namespace gles {
 
 // Where a frame goes: a framebuffer (0 is the window's) and its size in
-// pixels, which must be the engine's screen size.
+// pixels, which must be the engine's screen size. A target with the
+// renderer's samples and a depth buffer of its own is drawn into directly;
+// any other gets the frame resolved from the renderer's own multisampled one.
 struct RenderTarget {
   GLuint framebuffer = 0;
   int width = 0;

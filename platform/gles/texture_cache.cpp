@@ -24,6 +24,28 @@ std::vector<uint8_t> Premultiplied(const eng::Bitmap& bitmap) {
   return out;
 }
 
+// The next mip level: each pixel the mean of up to 2 x 2 of the one above.
+// Made here rather than by glGenerateMipmap, whose first call on a software
+// renderer compiles a program and costs a start-up tens of milliseconds.
+std::vector<uint8_t> Halved(const std::vector<uint8_t>& pixels, int width, int height, int& halfWidth, int& halfHeight) {
+  halfWidth = std::max(1, width / 2);
+  halfHeight = std::max(1, height / 2);
+  std::vector<uint8_t> out(static_cast<size_t>(halfWidth) * static_cast<size_t>(halfHeight) * 4);
+  for (int y = 0; y < halfHeight; ++y)
+    for (int x = 0; x < halfWidth; ++x)
+      for (int c = 0; c < 4; ++c) {
+        unsigned sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) {
+            const int sx = std::min(width - 1, 2 * x + dx), sy = std::min(height - 1, 2 * y + dy);
+            sum += pixels[(static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)) * 4 + c];
+          }
+        out[(static_cast<size_t>(y) * static_cast<size_t>(halfWidth) + static_cast<size_t>(x)) * 4 + c] =
+            static_cast<uint8_t>((sum + 2) / 4);
+      }
+  return out;
+}
+
 eng::Bitmap WhitePixel() {
   eng::Bitmap white;
   white.width = white.height = 1;
@@ -37,10 +59,17 @@ GLuint UploadTexture(const eng::Bitmap& bitmap) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  const std::vector<uint8_t> pixels = Premultiplied(bitmap);
+  std::vector<uint8_t> pixels = Premultiplied(bitmap);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  int width = bitmap.width, height = bitmap.height;
+  for (GLint level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (width == 1 && height == 1) break;
+    int halfWidth = 0, halfHeight = 0;
+    pixels = Halved(pixels, width, height, halfWidth, halfHeight);
+    width = halfWidth;
+    height = halfHeight;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
