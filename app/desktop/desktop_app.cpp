@@ -87,7 +87,7 @@ int RunLive(const DesktopOptions& options, Window& w, const std::atomic<bool>& s
   if (dataDir.empty() || error) return Fail("no data folder at '" + dataDir.string() + "' (set --data-dir)");
 
   LiveGame game(*w.window, *w.renderer, dataDir);
-  game.Launch([&](eng::Engine& engine) {
+  game.Launch([content, remote](eng::Engine& engine) {
     cv::RegisterGameScenes(engine, content);
     engine.GetProcess().Get<eng::RemoteValues>() = remote;
   });

@@ -1,10 +1,14 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 namespace {
 struct LogState {
+  // A program may build its game on one thread while another opens its
+  // window; both may log.
+  std::mutex writing;
   std::vector<LogLine> captured;
   bool echo = true;
   std::function<void(LogLevel, std::string_view)> sink;
@@ -33,6 +37,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
+  const std::lock_guard<std::mutex> lock(s.writing);
   if (s.captured.size() >= kMaxCaptured) s.captured.erase(s.captured.begin(), s.captured.begin() + kMaxCaptured / 2);
   s.captured.push_back({level, std::string(text)});
   if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());

@@ -1,6 +1,7 @@
 #include "platform/desktop/live_game.h"
 
 #include <algorithm>
+#include <future>
 #include <thread>
 
 #include "engine/app/engine.h"
@@ -33,43 +34,67 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 }  // namespace
 
 LiveGame::LiveGame(DesktopWindow& window, gles::Renderer& renderer, std::filesystem::path dataDir)
-    : window_(window),
-      renderer_(renderer),
-      dataDir_(std::move(dataDir)),
-      audio_(std::make_shared<eng::OpenAlAudioOutput>()) {}
+    : window_(window), renderer_(renderer), dataDir_(std::move(dataDir)) {}
 
 LiveGame::~LiveGame() { Quit(); }
 
-void LiveGame::Launch(const eng::AppHost::AppSetup& setUp) {
-  eng::EngineConfig config;
-  config.prefs = std::make_unique<eng::SqlitePrefBackend>(dataDir_ / "prefs.db");
-  config.screen = window_.Screen();
-  config.dataDir = dataDir_;
-  engine_ = std::make_unique<eng::Engine>(std::move(config));
-  engine_->GetProcess().Get<eng::AudioRouting>().output = audio_;
+void LiveGame::Launch(eng::AppHost::AppSetup setUp) {
+  // The window is only ever asked on this thread.
+  const eng::ScreenInfo screen = window_.Screen();
   window_.SetEvents({
       .pointer = [this](bool pressed, eng::Vec2 point) { engine_->GetInput().FeedPointer(pressed, point); },
       .focus = [this](bool hasFocus) { engine_->SetApplicationFocus(hasFocus); },
       .iconify = [this](bool iconified) { engine_->SetApplicationPause(iconified); },
   });
-  if (setUp) setUp(*engine_);
-  engine_->LoadSceneNow(0);
+  launching_ = std::async(std::launch::async, [this, screen, setUp = std::move(setUp)] {
+    if (!audio_) audio_ = std::make_shared<eng::OpenAlAudioOutput>();
+    eng::EngineConfig config;
+    config.prefs = std::make_unique<eng::SqlitePrefBackend>(dataDir_ / "prefs.db");
+    config.screen = screen;
+    config.dataDir = dataDir_;
+    engine_ = std::make_unique<eng::Engine>(std::move(config));
+    engine_->GetProcess().Get<eng::AudioRouting>().output = audio_;
+    if (setUp) setUp(*engine_);
+    engine_->LoadSceneNow(0);
+    StepEngine(kFixedStep, screen);
+  });
+  renderer_.GetReady(WindowTarget(window_));
 }
 
-void LiveGame::Step(double seconds) {
-  engine_->Screen() = window_.Screen();
+void LiveGame::AwaitLaunch() {
+  if (launching_.valid()) launching_.get();
+}
+
+eng::Engine& LiveGame::GetEngine() {
+  AwaitLaunch();
+  return *engine_;
+}
+
+bool LiveGame::IsRunning() {
+  AwaitLaunch();
+  return engine_ != nullptr;
+}
+
+void LiveGame::StepEngine(double seconds, const eng::ScreenInfo& screen) {
+  engine_->Screen() = screen;
   engine_->Frame(seconds);
   audio_->Update(engine_->GetProcess().Get<eng::AudioRouting>().listenerVolume);
 }
 
+void LiveGame::Step(double seconds) { StepEngine(seconds, window_.Screen()); }
+
 void LiveGame::Draw() { renderer_.DrawFrame(*engine_, WindowTarget(window_)); }
 
 void LiveGame::Run(std::optional<int64_t> frames, const std::atomic<bool>& stop, Clock::time_point processStart) {
+  // The launch played the first frame.
+  AwaitLaunch();
   Clock::time_point last = Clock::now();
   for (int64_t frame = 0; !stop && !window_.CloseRequested() && (!frames || frame < *frames); ++frame) {
-    window_.Poll();
     const Clock::time_point now = Clock::now();
-    Step(frames ? kFixedStep : std::clamp(Seconds(now - last), 0.0, kLongestStep));
+    if (frame > 0) {
+      window_.Poll();
+      Step(frames ? kFixedStep : std::clamp(Seconds(now - last), 0.0, kLongestStep));
+    }
     last = now;
     Draw();
     // The last of a counted run stays on the back buffer for the screenshot.
@@ -90,15 +115,15 @@ void LiveGame::Run(std::optional<int64_t> frames, const std::atomic<bool>& stop,
 }
 
 std::string LiveGame::Screenshot(const std::filesystem::path& file) {
-  if (!engine_) return "the game is not running";
+  if (!IsRunning()) return "the game is not running";
   const gles::RenderTarget target = WindowTarget(window_);
   return WritePng(file, target.width, target.height, gles::ReadPixels(target));
 }
 
-double LiveGame::SecondsSinceLaunch() const { return engine_ ? engine_->Clock().unscaledTime : 0; }
+double LiveGame::SecondsSinceLaunch() { return IsRunning() ? engine_->Clock().unscaledTime : 0; }
 
 void LiveGame::Quit() {
-  if (!engine_) return;
+  if (!IsRunning()) return;
   window_.SetEvents({});
   engine_->Quit();
   engine_.reset();

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/app/app_host.h"
+#include "engine/core/screen.h"
 
 namespace eng {
 class Engine;
@@ -31,8 +33,10 @@ class LiveGame {
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
 
-  // Builds a fresh engine (`setUp` registers the game), then scene 0.
-  void Launch(const eng::AppHost::AppSetup& setUp);
+  // Builds a fresh engine (`setUp` registers the game), then scene 0, and
+  // plays its first frame, on a thread of its own while the renderer gets
+  // ready for the window. Everything else waits until it is done.
+  void Launch(eng::AppHost::AppSetup setUp);
   // Frames until the window closes or `stop` is set; with a frame count,
   // exactly that many frames of 1/60 s (a repeatable picture). Logs once how
   // long after `processStart` the first frame was shown.
@@ -43,18 +47,21 @@ class LiveGame {
   // OnApplicationQuit, preferences flushed, the engine gone.
   void Quit();
 
-  eng::Engine& GetEngine() { return *engine_; }
-  bool IsRunning() const { return engine_ != nullptr; }
-  double SecondsSinceLaunch() const;
+  eng::Engine& GetEngine();
+  bool IsRunning();
+  double SecondsSinceLaunch();
 
  private:
+  void AwaitLaunch();
   void Step(double seconds);
+  void StepEngine(double seconds, const eng::ScreenInfo& screen);
   void Draw();
 
   DesktopWindow& window_;
   gles::Renderer& renderer_;
   std::filesystem::path dataDir_;
   std::unique_ptr<eng::Engine> engine_;
+  std::future<void> launching_;
   // One sound output for every run of the game in this window.
   std::shared_ptr<eng::OpenAlAudioOutput> audio_;
 };

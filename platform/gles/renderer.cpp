@@ -107,6 +107,17 @@ int Renderer::Samples() const { return parts_->target.Samples(); }
 
 void Renderer::Finish() const { glFinish(); }
 
+void Renderer::GetReady(const RenderTarget& target) {
+  if (target.width <= 0 || target.height <= 0) return;
+  Parts& p = *parts_;
+  for (const bool textured : {false, true})
+    for (const bool marked : {false, true}) p.mesh.For(textured, marked);
+  if (TakesFrameDirectly(target, p.target.Samples())) return;
+  p.target.Bind(target.width, target.height);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  p.target.ResolveTo(target.framebuffer);
+}
+
 void Renderer::DrawFrame(eng::Engine& engine, const RenderTarget& target) {
   if (target.width <= 0 || target.height <= 0) return;  // a minimised window
   Parts& p = *parts_;

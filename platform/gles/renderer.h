@@ -37,6 +37,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Builds what a first frame on `target` would otherwise stop to build: the
+  // mesh programs, the multisampled frame at the target's size and the
+  // resolve onto it. Draws nothing that shows.
+  void GetReady(const RenderTarget& target);
   void DrawFrame(eng::Engine& engine, const RenderTarget& target);
   // Waits until everything drawn so far is on the target.
   void Finish() const;
