@@ -12,6 +12,7 @@
 #include "game/goals/goal_manager.h"
 #include "game/goals/goal_nut.h"
 #include "game/goals/revive_manager.h"
+#include "game/screens/level_started_ui.h"
 #include "game/screens/pop_up_manager.h"
 #include "game/screens/user_interface.h"
 #include "game/services/analytics_manager.h"
@@ -23,6 +24,14 @@ namespace {
 bool IsLevelInPlay() {
   const ReviveManager* revive = ReviveManager::Instance();
   return revive && revive->IsLevelInPlay();
+}
+
+// Retried, given up or won and on its way out: what leaving costs was
+// charged when the player chose to leave, so a focus loss during the wipe
+// charges nothing more.
+bool IsLevelBeingLeft() {
+  const LevelStartedUi* screen = LevelStartedUi::Instance();
+  return screen && screen->IsLeavingLevel();
 }
 
 bool LivesSaveTheLevel() {
@@ -38,7 +47,7 @@ void LifeManager::OpenLifeRefill() {
 }
 
 void LifeManager::OnApplicationFocus(bool hasFocus) {
-  if (hasFocus || !IsLevelInPlay()) return;
+  if (hasFocus || !IsLevelInPlay() || IsLevelBeingLeft()) return;
   const UserInterface* ui = UserInterface::Instance();
   const bool failurePending = ui && ui->failEvent;
   if (LivesSaveTheLevel()) {

@@ -115,16 +115,19 @@ void LevelStartedUi::OpenGoalUi() {
 }
 
 void LevelStartedUi::MoveCenterTransition(bool isCompleted) {
+  leaving_ = true;
   WipeIn(transition, 1.0, isCompleted ? +[](LevelManager& levels) { levels.NextLevel(); }
                                       : +[](LevelManager& levels) { levels.RestartLevel(); });
 }
 
 void LevelStartedUi::MoveCenterTransitionAndShowLevel() {
+  leaving_ = true;
   CloseMove();
   WipeIn(transition, 1.5, [](LevelManager& levels) { levels.RestartLevel(); });
 }
 
 void LevelStartedUi::MoveCenterTransitionAreYouSure() {
+  leaving_ = true;
   CloseMove();
   WipeIn(transition, 1.5, [](LevelManager& levels) { levels.ReturnedHome(); });
 }

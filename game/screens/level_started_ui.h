@@ -39,12 +39,17 @@ class LevelStartedUi : public eng::Singleton<LevelStartedUi> {
   void CloseOrOpenCongratBar(bool b, bool isReset);
   void CloseOrOpenForInGame(bool b);
   void NoAdsPressed();
+  // A wipe to the next scene has begun: the level of this scene is over,
+  // whatever it was left for (next level, retry, going home).
+  bool IsLeavingLevel() const { return leaving_; }
 
  protected:
   void OnStartEvent() override;
 
  private:
   eng::Co StartRoutine();
+
+  bool leaving_ = false;
 };
 
 }  // namespace cv

@@ -193,6 +193,46 @@ TEST(LevelFlowTest, LoseAndGiveUpSpendsOneLifeAndGoesHome) {
   EXPECT_EQ(EventsNamed(home, "level_failed").size(), 1u);
 }
 
+struct LeaveCase {
+  const char* name;
+  const char* button;  // on the failed screen
+  bool saveLevels;     // "life_system_like_hexa"
+};
+
+class LeavingALostLevel : public ::testing::TestWithParam<LeaveCase> {};
+
+// The player leaves the game during the wipe that follows the confirmation
+// (which also forgets a direct retry: the map opens). A lost level keeps
+// nothing of its play, so it comes back as its file builds it; leaving costs
+// one life, charged by the confirmation.
+TEST_P(LeavingALostLevel, CostsOneLifeAndKeepsNothingOfThePlay) {
+  const LeaveCase& c = GetParam();
+  SimRun run(test::FixtureLevels());
+  const std::string script = Funnel(2) + Wallet(100, 5) + "remote life_system_like_hexa " +
+                             (c.saveLevels ? "true" : "false") + "\n" + test::kStartLevel + "state\n" +
+                             kPlayTheLevel + "tap ui:LevelFailed." + c.button +
+                             "\nwait 1\ntap ui:AreYouSure.OkPressed\nwait 0.5\nfocus lost\nfocus gained\nwait 5\n"
+                             "tap ui:UILevelHandler.playBtn\nwait 5\nstate\n";
+  const RunOutcome outcome = run.Play(script);
+  ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.message;
+  const auto states = run.States();
+  ASSERT_EQ(states.size(), 2u);
+  const json& fresh = states[0];
+  const json& again = states[1];
+  EXPECT_EQ(again["lives"], 4);
+  EXPECT_EQ(EventsNamed(again, "level_failed").size(), 1u);
+  EXPECT_EQ(again["screens"], json::array());
+  EXPECT_EQ(again["bolts"], fresh["bolts"]);
+  EXPECT_EQ(again["slots"], fresh["slots"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeavingALostLevel,
+                         ::testing::Values(LeaveCase{"RetrySavingOn", "retryBtn", true},
+                                           LeaveCase{"RetrySavingOff", "retryBtn", false},
+                                           LeaveCase{"GiveUpSavingOn", "exitBtn", true},
+                                           LeaveCase{"GiveUpSavingOff", "exitBtn", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LevelFlowTest, CancellingTheConfirmationReopensTheFailedScreen) {
   const auto states = Play(Funnel(2) + Wallet(100, 5),
                            "tap ui:LevelFailed.retryBtn\nwait 1\ntap ui:AreYouSure.exitBtn\nwait 1\nstate\n");
