@@ -16,9 +16,15 @@
 namespace cv::scene {
 namespace {
 
-constexpr eng::Vec2 kTileSize{220, 220};
-constexpr float kBottomTileY = -470;
-constexpr float kTileSpacing = 200;
+// The map stands above the bottom menu, whose bar rises to 502 over the
+// banner's space (240 once no-ads is owned): the play button just above the
+// bar, the current tile above the button, the next six climbing to the top
+// bar's height between its side groups.
+constexpr eng::Vec2 kPlayButtonSize{460, 150};
+constexpr float kPlayButtonY = -353;
+constexpr eng::Vec2 kTileSize{200, 200};
+constexpr float kBottomTileY = -175;
+constexpr float kTileSpacing = 150;
 // The path zigzags so that the tiles read as a climb.
 constexpr float kTileSwayX = 110;
 // The path line grows up from the current tile when the map opens.
@@ -43,19 +49,20 @@ LevelHexaContent* BuildTile(eng::Transform* map, int i) {
   tile->image = NewImage(name + ".image", root->transform(), kTileSize, {0, 0}, tile->UnNormalPlayableSprite);
   auto* spin = tile->image->gameObject()->AddComponent<eng::Button>();
   spin->onClick.AddListener([tile] { tile->DoSomething(); });
-  tile->hardImage = NewImage(name + ".hardImage", root->transform(), {90, 90}, {0, 95}, NewSprite("map_hard_marker"));
+  tile->hardImage = NewImage(name + ".hardImage", root->transform(), {80, 80}, {0, 86}, NewSprite("map_hard_marker"));
   tile->hardImage->raycastTarget = false;
   tile->hardImage->gameObject()->SetActive(false);
-  tile->lvlText = NewText(name + ".lvlText", root->transform(), {200, 100}, {0, 0}, "", 72);
+  tile->lvlText = NewText(name + ".lvlText", root->transform(), {180, 90}, {0, 0}, "", 64);
   tile->lvlText->color = eng::Color::White;
   return tile;
 }
 
 void BuildPlayButton(UILevelHandler* map, eng::Transform* parent) {
-  map->playBtn = NewButton("UILevelHandler.playBtn", parent, {520, 170}, {0, -760}, NewSprite("map_play_button"));
+  map->playBtn =
+      NewButton("UILevelHandler.playBtn", parent, kPlayButtonSize, {0, kPlayButtonY}, NewSprite("map_play_button"));
   map->playBtn->onClick.AddListener([map] { map->PlayBtn(); });
   SetAlpha(map->playBtn->GetComponent<eng::Image>(), 0);
-  map->playTxt = NewText("UILevelHandler.playTxt", map->playBtn->transform(), {480, 130}, {0, 0}, "Play", 80);
+  map->playTxt = NewText("UILevelHandler.playTxt", map->playBtn->transform(), {420, 115}, {0, 0}, "Play", 72);
   map->playTxt->color = eng::Color::White;
   SetAlpha(map->playTxt, 0);
 }

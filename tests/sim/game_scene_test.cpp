@@ -3,7 +3,14 @@
 // finger finds them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/sim/script_target.h"
+#include "engine/app/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "tests/sim/sim_run.h"
 
 namespace sim {
@@ -29,6 +36,58 @@ TEST(GameSceneTest, TheLevelMapWaitsForPlayWithTheBoardBlocked) {
   ASSERT_TRUE(play.screenPoint) << play.problem;
   EXPECT_EQ(LandingMismatch("ui:UILevelHandler.playBtn", *play.screenPoint), "");
 }
+
+eng::UiRect ScreenRectOf(const std::string& name) {
+  const eng::GameObject* object = eng::Engine::Current().Ui().FindByName(name);
+  EXPECT_TRUE(object) << name;
+  return object ? object->GetComponent<eng::RectTransform>()->ScreenRect() : eng::UiRect{};
+}
+
+// Touching edges are not an overlap.
+bool Overlap(const eng::UiRect& a, const eng::UiRect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+std::vector<std::string> MapTiles() {
+  std::vector<std::string> tiles;
+  for (int i = 0; i < 7; ++i) tiles.push_back("LevelHexaContent[" + std::to_string(i) + "].image");
+  return tiles;
+}
+
+class HomeScreenLayout : public ::testing::TestWithParam<bool> {};
+
+// The bottom menu stands over the banner's space, or at the bottom once
+// no-ads is owned; the play button and the map's tiles stand above it, each
+// clear of the others' boxes and taking its own taps.
+TEST_P(HomeScreenLayout, TheMenuThePlayButtonAndTheTilesDoNotCoverEachOther) {
+  const bool noAds = GetParam();
+  SimRun run;
+  ASSERT_EQ(run.Play(std::string(noAds ? "pref noAdsState int 1\n" : "") + "launch\nwait 3\n").exitCode, kExitOk);
+  const eng::UiRect menu = ScreenRectOf("BottomMenuHandler.bottomRect");
+  const eng::UiRect play = ScreenRectOf("UILevelHandler.playBtn");
+  EXPECT_FLOAT_EQ(menu.y, noAds ? 0 : 262);
+  EXPECT_FALSE(Overlap(menu, play));
+  EXPECT_GE(play.y, menu.Max().y);
+  for (const std::string& tile : MapTiles()) {
+    const eng::UiRect box = ScreenRectOf(tile);
+    EXPECT_FALSE(Overlap(box, menu)) << tile;
+    EXPECT_FALSE(Overlap(box, play)) << tile;
+    EXPECT_LT(box.Max().y, 1920) << tile;
+  }
+  std::vector<std::string> tappable = MapTiles();
+  for (const char* name : {"UILevelHandler.playBtn", "BottomMenuHandler.ShopPressed", "BottomMenuHandler.HomePressed",
+                           "BottomMenuHandler.LockedPressed"})
+    tappable.emplace_back(name);
+  for (const std::string& name : tappable) {
+    const std::string target = "ui:" + name;
+    const ResolvedTarget place = ResolveTarget(target);
+    ASSERT_TRUE(place.screenPoint) << place.problem;
+    EXPECT_EQ(LandingMismatch(target, *place.screenPoint), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, HomeScreenLayout, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "NoAdsOwned" : "BannerShown"; });
 
 TEST(GameSceneTest, TheSlotsLieLeftToRightBelowTheMiddleOfTheScreen) {
   SimRun run;
