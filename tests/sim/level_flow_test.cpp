@@ -113,13 +113,15 @@ struct PriceCase {
 
 class LoseAndRevive : public ::testing::TestWithParam<PriceCase> {};
 
-// With exactly the price the revive goes through and leaves no coins; the
-// board is emptied and played on, and a second loss opens the screen again.
+// With exactly the price the revive goes through once, however often the
+// button is tapped, and leaves no coins; the board is emptied and played on,
+// and a second loss opens the screen again.
 TEST_P(LoseAndRevive, ExactlyThePriceRevivesAndTheLevelCanFailAgain) {
   const PriceCase& c = GetParam();
   const auto states =
       Play(Funnel(2) + Wallet(c.price, 5) + AtLevel(c.levelNumber) + "remote revive_system {\"values\": [50, 80]}\n",
-           "state\ntap ui:LevelFailed.reviveBtn\nwait 4\nstate\ndrag slot:center bolt:0\nwait 4\nstate\n");
+           "state\ntap ui:LevelFailed.reviveBtn\ntap ui:LevelFailed.reviveBtn\nwait 4\nstate\n"
+           "drag slot:center bolt:0\nwait 4\nstate\n");
   ASSERT_EQ(states.size(), 3u);
   const json& lost = states[0];
   EXPECT_TRUE(Shows(lost, "levelFailed"));
