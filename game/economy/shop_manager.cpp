@@ -5,6 +5,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/board/touch_handler.h"
@@ -48,6 +49,7 @@ void ShopManager::Open(bool exitBtnOpen) {
   isOpen = true;
   isScaleEffect = true;
   tween1.Kill();
+  if (canvas) canvas->sortingOrder = exitBtnOpen ? overLevelSortingOrder : homeSortingOrder;
   for (eng::GameObject* object : shopPanelObjects)
     if (object) object->SetActive(true);
   if (canvasGroup) {

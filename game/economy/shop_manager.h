@@ -19,6 +19,12 @@ namespace cv {
 // opens empty.
 class ShopManager : public eng::Singleton<ShopManager> {
  public:
+  // The shop's screen and where it draws: from the shop tab under the
+  // bottom menu, so the tabs stay usable; over a level above the end
+  // screens, so the shop opened from the failed screen is seen and closed.
+  eng::Canvas* canvas = nullptr;
+  int homeSortingOrder = 0;
+  int overLevelSortingOrder = 0;
   eng::CanvasGroup* canvasGroup = nullptr;
   std::vector<eng::GameObject*> shopPanelObjects;  // switched on while open
   eng::ScrollRect* scrollRect = nullptr;

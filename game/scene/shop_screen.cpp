@@ -33,6 +33,9 @@ void BuildList(ShopManager* shop, eng::Transform* panel) {
 void BuildShopScreen() {
   eng::Canvas* canvas = NewScreenCanvas("Shop", kShopSortingOrder);
   auto* shop = canvas->gameObject()->AddComponent<ShopManager>();
+  shop->canvas = canvas;
+  shop->homeSortingOrder = kShopSortingOrder;
+  shop->overLevelSortingOrder = kShopOverLevelSortingOrder;
   eng::RectTransform* panel = NewFullRect("ShopManager.panel", canvas->transform());
   eng::Image* backdrop = panel->gameObject()->AddComponent<eng::Image>();
   backdrop->sprite = NewSprite("popup_dimmer");

@@ -149,16 +149,43 @@ INSTANTIATE_TEST_SUITE_P(ReviveSystem, LoseAndRevive,
                          ::testing::Values(PriceCase{0, 50}, PriceCase{1, 80}, PriceCase{4, 80}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.levelNumber + 1); });
 
-TEST(LevelFlowTest, TooFewCoinsToReviveOpensTheShopOverTheFailedScreen) {
-  const auto states = Play(Funnel(2) + Wallet(99, 5), "tap ui:LevelFailed.reviveBtn\nwait 1\nstate\n");
-  const json& after = states.back();
-  EXPECT_TRUE(Shows(after, "shop"));
-  EXPECT_TRUE(Shows(after, "levelFailed"));
-  EXPECT_EQ(after["coins"], 99);
-  EXPECT_EQ(after["failed"], true);
-  EXPECT_EQ(EventsNamed(after, "keepplaying_cantafford").size(), 1u);
-  EXPECT_EQ(EventsNamed(after, "level_revive"), json::array());
+struct ShortCase {
+  const char* name;
+  int lives;
+  const char* toTheShop;  // from the failed screen
+  const char* cantAfford;
+};
+
+class ShortOfCoins : public ::testing::TestWithParam<ShortCase> {};
+
+// Too few coins to revive, or to refill the lives the retry needs: the shop
+// opens over the failed screen, and its close button leads back there.
+TEST_P(ShortOfCoins, TheShopOpensOverTheFailedScreenAndClosesBackToIt) {
+  const ShortCase& c = GetParam();
+  const auto states = Play(Funnel(2) + Wallet(99, c.lives),
+                           std::string(c.toTheShop) + "wait 3\nstate\ntap ui:ShopManager.exitBtn\nwait 1\nstate\n");
+  ASSERT_EQ(states.size(), 2u);
+  const json& inTheShop = states[0];
+  EXPECT_TRUE(Shows(inTheShop, "shop"));
+  EXPECT_TRUE(Shows(inTheShop, "levelFailed"));
+  EXPECT_EQ(inTheShop["coins"], 99);
+  EXPECT_EQ(inTheShop["failed"], true);
+  EXPECT_EQ(EventsNamed(inTheShop, c.cantAfford).size(), 1u);
+  EXPECT_EQ(EventsNamed(inTheShop, "level_revive"), json::array());
+  EXPECT_EQ(states[1]["screens"], json::array({"levelFailed"}));
+  EXPECT_EQ(states[1]["touchFree"], false);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortOfCoins,
+    ::testing::Values(ShortCase{"Revive", 5, "tap ui:LevelFailed.reviveBtn\n", "keepplaying_cantafford"},
+                      // The last life goes on a first retry.
+                      ShortCase{"LivesForARetry", 1,
+                                "tap ui:LevelFailed.retryBtn\nwait 1\ntap ui:AreYouSure.OkPressed\nwait 6\n"
+                                "drag slot:left bolt:0\nwait 4\n"
+                                "tap ui:LevelFailed.retryBtn\nwait 2.5\ntap ui:OutOfLives.buyBtn\n",
+                                "heart_refill_cantafford"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A double tap on OK spends one life; the retried level starts at once,
 // without the map.
@@ -211,8 +238,8 @@ TEST_P(LeavingALostLevel, CostsOneLifeAndKeepsNothingOfThePlay) {
   const LeaveCase& c = GetParam();
   SimRun run(test::FixtureLevels());
   const std::string script = Funnel(2) + Wallet(100, 5) + "remote life_system_like_hexa " +
-                             (c.saveLevels ? "true" : "false") + "\n" + test::kStartLevel + "state\n" +
-                             kPlayTheLevel + "tap ui:LevelFailed." + c.button +
+                             (c.saveLevels ? "true" : "false") + "\n" + test::kStartLevel + "state\n" + kPlayTheLevel +
+                             "tap ui:LevelFailed." + c.button +
                              "\nwait 1\ntap ui:AreYouSure.OkPressed\nwait 0.5\nfocus lost\nfocus gained\nwait 5\n"
                              "tap ui:UILevelHandler.playBtn\nwait 5\nstate\n";
   const RunOutcome outcome = run.Play(script);
