@@ -47,20 +47,20 @@ void LifeManager::OpenLifeRefill() {
 }
 
 void LifeManager::OnApplicationFocus(bool hasFocus) {
-  if (hasFocus || !IsLevelInPlay() || IsLevelBeingLeft()) return;
+  if (hasFocus || !IsLevelInPlay()) return;
   const UserInterface* ui = UserInterface::Instance();
   const bool failurePending = ui && ui->failEvent;
   if (LivesSaveTheLevel()) {
-    if (failurePending) {
+    if (!failurePending) {
+      SaveLevelSystem();
+    } else if (!IsLevelBeingLeft()) {
       AnalyticsManager::LevelFailed();
       SpendLife();
-    } else {
-      SaveLevelSystem();
     }
     return;
   }
   // A level already won costs nothing to leave.
-  if (ui && ui->isCompleted) return;
+  if ((ui && ui->isCompleted) || IsLevelBeingLeft()) return;
   SpendLife();
   if (failurePending) AnalyticsManager::LevelFailed();
 }
