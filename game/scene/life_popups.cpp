@@ -17,10 +17,29 @@
 namespace cv::scene {
 namespace {
 
-constexpr eng::Vec2 kPanelSize{860, 1040};
-constexpr eng::Vec2 kButtonSize{330, 170};
-constexpr float kButtonsY = -330;
-constexpr eng::Vec2 kHeartSize{120, 120};
+// From the top: the title, the hearts, the countdown under its caption, the
+// two buttons; the close button on the top right corner.
+constexpr eng::Vec2 kPanelSize{860, 960};
+constexpr float kTitleY = 380;
+constexpr float kHeartsY = 200;
+constexpr float kCaptionY = 50;
+constexpr float kTimerY = -40;
+constexpr eng::Vec2 kButtonSize{340, 170};
+constexpr float kButtonsY = -290;
+constexpr float kButtonsX = 190;
+constexpr eng::Vec2 kHeartSize{130, 130};
+constexpr eng::Vec2 kBigHeartSize{220, 220};
+constexpr float kHeartSpacing = 145;
+// The icon and the reading on a buy or advert button, side by side.
+constexpr float kButtonIconX = -95;
+constexpr float kButtonReadingX = 35;
+constexpr eng::Color kCaptionColour{0.27f, 0.3f, 0.42f, 1};
+
+eng::Image* Decor(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 at, const char* imageId) {
+  eng::Image* image = NewImage(name, parent, size, at, NewSprite(imageId));
+  image->raycastTarget = false;
+  return image;
+}
 
 // The panel, the widgets both popups have, and their buttons' handlers.
 template <class Popup>
@@ -31,18 +50,19 @@ Popup* BuildPanel(eng::Transform* canvas, const std::string& name, const char* t
   popup->canvasGroup = panel->gameObject()->AddComponent<eng::CanvasGroup>();
   popup->canvasGroup->alpha = 0;
   eng::Transform* at = panel->transform();
-  NewText(name + ".title", at, {700, 110}, {0, 420}, title, 72);
-  popup->timerTxt = NewText(name + ".timerTxt", at, {500, 100}, {0, 40}, "MAX", 64);
+  NewText(name + ".title", at, {700, 110}, {0, kTitleY}, title, 72);
+  NewText(name + ".caption", at, {700, 70}, {0, kCaptionY}, "Next life in", 44)->color = kCaptionColour;
+  popup->timerTxt = NewText(name + ".timerTxt", at, {500, 100}, {0, kTimerY}, "MAX", 72);
 
-  popup->buyBtn = NewButton(name + ".buyBtn", at, kButtonSize, {-190, kButtonsY}, NewSprite("panel_button"));
-  NewImage(name + ".coinIcon", popup->buyBtn->transform(), {80, 80}, {-90, 0}, NewSprite("icon_coin"))->raycastTarget =
-      false;
-  popup->coinTxt = NewText(name + ".coinTxt", popup->buyBtn->transform(), {200, 100}, {40, 0}, "275", 60);
-  popup->rwBtn = NewButton(name + ".rwBtn", at, kButtonSize, {190, kButtonsY}, NewSprite("panel_button"));
-  NewImage(name + ".rwIcon", popup->rwBtn->transform(), {90, 90}, {-90, 0}, NewSprite("icon_play"))->raycastTarget =
-      false;
-  NewText(name + ".rwLabel", popup->rwBtn->transform(), {200, 100}, {40, 0}, "+1", 60);
-  popup->exitBtn = NewButton(name + ".exitBtn", at, {120, 120}, {380, 470}, NewSprite("icon_close"));
+  popup->buyBtn = NewButton(name + ".buyBtn", at, kButtonSize, {-kButtonsX, kButtonsY}, NewSprite("panel_button"));
+  Decor(name + ".coinIcon", popup->buyBtn->transform(), {90, 90}, {kButtonIconX, 0}, "icon_coin");
+  popup->coinTxt =
+      NewText(name + ".coinTxt", popup->buyBtn->transform(), {200, 100}, {kButtonReadingX, 0}, "275", 60);
+  popup->rwBtn = NewButton(name + ".rwBtn", at, kButtonSize, {kButtonsX, kButtonsY}, NewSprite("panel_button"));
+  Decor(name + ".rwIcon", popup->rwBtn->transform(), {90, 90}, {kButtonIconX, 0}, "icon_play");
+  NewText(name + ".rwLabel", popup->rwBtn->transform(), {200, 100}, {kButtonReadingX, 0}, "+1", 60);
+  popup->exitBtn = NewButton(name + ".exitBtn", at, {120, 120}, {kPanelSize.x / 2 - 50, kPanelSize.y / 2 - 50},
+                             NewSprite("icon_close"));
   popup->exitBtn->gameObject()->SetActive(false);
 
   const eng::Ref<Popup> handler(popup);
@@ -59,16 +79,19 @@ Popup* BuildPanel(eng::Transform* canvas, const std::string& name, const char* t
   return popup;
 }
 
-// Empty slots show a dot; OutOfLives puts the heart in as lives come.
+// Empty slots show a sunken heart; OutOfLives puts the heart in as lives come.
 void BuildHearts(OutOfLives* popup) {
   popup->heartSprite = NewSprite("icon_heart");
   for (int i = 0; i < 5; ++i) {
-    const float x = (static_cast<float>(i) - 2.0f) * 140.0f;
-    eng::Image* slot = NewImage("OutOfLives.liveImages[" + std::to_string(i) + "]", popup->transform(), kHeartSize,
-                                {x, 220}, NewSprite("particle_dot"));
-    slot->raycastTarget = false;
-    popup->liveImages.push_back(slot);
+    const float x = (static_cast<float>(i) - 2.0f) * kHeartSpacing;
+    popup->liveImages.push_back(Decor("OutOfLives.liveImages[" + std::to_string(i) + "]", popup->transform(),
+                                      kHeartSize, {x, kHeartsY}, "icon_heart_empty"));
   }
+}
+
+// The refill popup is opened with lives short of full: one big heart.
+void BuildRefillHeart(LifeRefill* popup) {
+  Decor("LifeRefill.heart", popup->transform(), kBigHeartSize, {0, kHeartsY}, "icon_heart");
 }
 
 }  // namespace
@@ -79,6 +102,7 @@ LifePopups BuildLifePopups() {
   popups.lifeRefill = BuildPanel<LifeRefill>(canvas->transform(), "LifeRefill", "More lives");
   popups.outOfLives = BuildPanel<OutOfLives>(canvas->transform(), "OutOfLives", "Out of lives");
   BuildHearts(popups.outOfLives);
+  BuildRefillHeart(popups.lifeRefill);
   if (PopUpManager* manager = PopUpManager::Instance()) {
     manager->lifeRefill = popups.lifeRefill;
     manager->outOfLives = popups.outOfLives;

@@ -46,6 +46,7 @@ void AddIcons(eng::ImageLibrary& library) {
   using IconPainter = eng::Bitmap (*)(int);
   const std::pair<const char*, IconPainter> icons[] = {
       {"icon_heart", HeartIcon},
+      {"icon_heart_empty", EmptyHeartIcon},
       {"icon_coin", CoinIcon},
       {"icon_lock", LockIcon},
       {"icon_gift", GiftIcon},

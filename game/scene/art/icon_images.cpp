@@ -24,6 +24,7 @@ constexpr Ink kLeaf = Ink::Hex(0x5BD46A);
 constexpr Ink kOrange = Ink::Hex(0xFF9A3C);
 constexpr Ink kViolet = Ink::Hex(0xA77BFF);
 constexpr Ink kCream = Ink::Hex(0xFFF4DE);
+constexpr Ink kSocket = Ink::Hex(0xB4BCCF);
 
 // An arrow along the polyline with a head at its end.
 Shape Arrow(std::vector<Vec2> path, float halfWidth, float headSize) {
@@ -41,6 +42,18 @@ eng::Bitmap HeartIcon(int size) {
   Painter p(size, size);
   const Grid g(size);
   PaintRaised(p, Heart(g(64, 62), g(96)), kHeartRed, g.unit);
+  return p.Finish();
+}
+
+// The slot a heart fills: the heart's outline pressed into the panel, with
+// a light lip below it, so it reads on the white popups.
+eng::Bitmap EmptyHeartIcon(int size) {
+  Painter p(size, size);
+  const Grid g(size);
+  const Shape heart = Heart(g(64, 62), g(96));
+  p.Fill(Move(heart, {0, -g(2)}), kWhite, g(1.5f));
+  p.Fill(heart, kSocket);
+  p.Fill(Move(Grow(heart, -g(6)), {0, -g(2)}), kSocket.Shade(0.3f), g(2));
   return p.Finish();
 }
 

@@ -7,6 +7,8 @@ namespace cv::art {
 // for its rim and shadow. Drawn in their own colours (a white tint keeps
 // them as they are).
 eng::Bitmap HeartIcon(int size);
+// Where a heart is missing: its shape sunk into the panel, grey.
+eng::Bitmap EmptyHeartIcon(int size);
 eng::Bitmap CoinIcon(int size);
 eng::Bitmap LockIcon(int size);
 eng::Bitmap GiftIcon(int size);

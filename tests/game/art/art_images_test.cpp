@@ -51,7 +51,7 @@ TEST_P(EveryImage, IsMadeWithPixelsToShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, EveryImage,
-    testing::Values("icon_heart", "icon_coin", "icon_lock", "icon_gift", "icon_settings", "icon_shop", "icon_home",
+    testing::Values("icon_heart", "icon_heart_empty", "icon_coin", "icon_lock", "icon_gift", "icon_settings", "icon_shop", "icon_home",
                     "icon_star", "icon_play", "icon_close", "icon_plus", "icon_booster_shuffle", "icon_booster_swap",
                     "icon_booster_remove", "panel_rounded", "panel_button", "panel_frame", "panel_bar", "hand",
                     "combo_great", "combo_awesome", "combo_super", "combo_amazing", "particle_dot",
