@@ -30,6 +30,18 @@ constexpr float kRestingY = 674;
 // Short enough to leave the coin counter, where the coins fly, in view above it.
 constexpr eng::Vec2 kBodySize{880, 900};
 constexpr eng::Vec2 kWideButton{620, 160};
+// Both panels share one column, from the top: the level, the title, the
+// amount's row, the caption over the first button, the two buttons.
+constexpr float kLevelY = 335;
+constexpr float kTitleY = 250;
+constexpr float kAmountY = 120;
+constexpr float kCaptionY = 10;
+constexpr float kFirstButtonY = -120;
+constexpr float kSecondButtonY = -320;
+constexpr eng::Vec2 kAmountIconSize{130, 130};
+// The close button on the panel's top right corner.
+constexpr eng::Vec2 kCornerButton{kBodySize.x / 2 - 60, kBodySize.y / 2 - 60};
+constexpr eng::Color kCaptionColour{0.27f, 0.3f, 0.42f, 1};
 constexpr int kFlyingCoins = 8;
 
 template <class Handler>
@@ -74,13 +86,13 @@ Screen* NewEndScreen(eng::Transform* canvas, const std::string& name, const char
 }
 
 void BuildCompletedCoins(LevelCompleted* screen, eng::Transform* body) {
-  screen->coinImg = Decor("LevelCompleted.coinImg", body, {130, 130}, {-110, 170}, "icon_coin");
-  screen->coinValueTxt = Label("LevelCompleted.coinValueTxt", body, {260, 120}, {60, 170}, "100", 96);
-  screen->happyEmoji = Decor("LevelCompleted.happyEmoji", body, {220, 220}, {0, 170}, "icon_star");
+  screen->coinImg = Decor("LevelCompleted.coinImg", body, kAmountIconSize, {-110, kAmountY}, "icon_coin");
+  screen->coinValueTxt = Label("LevelCompleted.coinValueTxt", body, {260, 120}, {60, kAmountY}, "100", 96);
+  screen->happyEmoji = Decor("LevelCompleted.happyEmoji", body, {220, 220}, {0, kAmountY}, "icon_star");
   screen->happyEmoji->color.a = 0;
   screen->happyEmoji->gameObject()->SetActive(false);
   // The coins hop out from the coin icon, so their first hop is an offset from it.
-  eng::RectTransform* source = NewRect("LevelCompleted.coinSource", body, {0, 0}, {-110, 170});
+  eng::RectTransform* source = NewRect("LevelCompleted.coinSource", body, {0, 0}, {-110, kAmountY});
   for (int i = 0; i < kFlyingCoins; ++i) {
     eng::Image* image = Decor("LevelCompleted.collectCoinImages[" + std::to_string(i) + "]", source->transform(),
                               {90, 90}, {0, 0}, "icon_coin");
@@ -96,16 +108,20 @@ LevelCompleted* BuildLevelCompleted(eng::Transform* canvas) {
   auto* screen = NewEndScreen<LevelCompleted>(canvas, "LevelCompleted", "completedParent", body);
   screen->completedParent = body;
   eng::Transform* at = body->transform();
-  screen->lvlText = Label("LevelCompleted.lvlText", at, {760, 120}, {0, 350}, "LEVEL 1", 88);
-  Label("LevelCompleted.title", at, {760, 90}, {0, 265}, "Completed!", 64);
+  screen->lvlText = Label("LevelCompleted.lvlText", at, {760, 120}, {0, kLevelY}, "LEVEL 1", 88);
+  Label("LevelCompleted.title", at, {760, 90}, {0, kTitleY}, "Completed!", 64);
   BuildCompletedCoins(screen, at);
 
-  screen->rwBtn = NewButton("LevelCompleted.rwBtn", at, kWideButton, {0, -90}, NewSprite("panel_button"));
-  Decor("LevelCompleted.rwIcon", screen->rwBtn->transform(), {90, 90}, {-210, 0}, "icon_play");
+  screen->rwBtn = NewButton("LevelCompleted.rwBtn", at, kWideButton, {0, kFirstButtonY}, NewSprite("panel_button"));
+  Decor("LevelCompleted.rwIcon", screen->rwBtn->transform(), {90, 90}, {-125, 0}, "icon_play");
   screen->getCoinTxt =
-      Label("LevelCompleted.getCoinTxt", screen->rwBtn->transform(), {420, 110}, {40, 0}, "Get 100", 64);
-  Label("LevelCompleted.doubleLabel", at, {620, 70}, {0, 20}, "Watch an ad: double it!", 44);
-  screen->nextBtn = NewButton("LevelCompleted.nextBtn", at, kWideButton, {0, -300}, NewSprite("panel_button"));
+      Label("LevelCompleted.getCoinTxt", screen->rwBtn->transform(), {340, 110}, {60, 0}, "Get 100", 64);
+  // The caption belongs to the doubling button: it rocks and fades with it.
+  Label("LevelCompleted.doubleLabel", screen->rwBtn->transform(), {700, 70}, {0, kCaptionY - kFirstButtonY},
+        "Watch an ad: double it!", 44)
+      ->color = kCaptionColour;
+  screen->nextBtn =
+      NewButton("LevelCompleted.nextBtn", at, kWideButton, {0, kSecondButtonY}, NewSprite("panel_button"));
   Label("LevelCompleted.nextLabel", screen->nextBtn->transform(), {560, 110}, {0, 0}, "Collect", 64);
   OnTap(screen->rwBtn, screen, &LevelCompleted::RewardedPressed);
   OnTap(screen->nextBtn, screen, &LevelCompleted::Next);
@@ -117,20 +133,23 @@ LevelFailed* BuildLevelFailed(eng::Transform* canvas) {
   auto* screen = NewEndScreen<LevelFailed>(canvas, "LevelFailed", "failedParent", body);
   screen->failedParent = body;
   eng::Transform* at = body->transform();
-  screen->lvlText = Label("LevelFailed.lvlText", at, {760, 120}, {0, 350}, "LEVEL 1", 88);
-  Label("LevelFailed.title", at, {760, 90}, {0, 265}, "Out of moves", 64);
-  screen->rainbowImage = Decor("LevelFailed.rainbowImage", at, {150, 150}, {-90, 160}, "goal_nut_rainbow");
-  screen->stillCoinTxt = Label("LevelFailed.stillCoinTxt", at, {200, 120}, {80, 160}, "0", 88);
+  screen->lvlText = Label("LevelFailed.lvlText", at, {760, 120}, {0, kLevelY}, "LEVEL 1", 88);
+  Label("LevelFailed.title", at, {760, 90}, {0, kTitleY}, "Out of moves", 64);
+  screen->rainbowImage =
+      Decor("LevelFailed.rainbowImage", at, kAmountIconSize, {-90, kAmountY}, "goal_nut_rainbow");
+  screen->stillCoinTxt = Label("LevelFailed.stillCoinTxt", at, {200, 120}, {70, kAmountY}, "0", 96);
 
-  Label("LevelFailed.reviveLabel", at, {620, 70}, {0, 40}, "Keep playing", 48);
-  screen->reviveBtn = NewButton("LevelFailed.reviveBtn", at, kWideButton, {0, -60}, NewSprite("panel_button"));
+  Label("LevelFailed.reviveLabel", at, {700, 70}, {0, kCaptionY}, "Keep playing", 44)->color = kCaptionColour;
+  screen->reviveBtn =
+      NewButton("LevelFailed.reviveBtn", at, kWideButton, {0, kFirstButtonY}, NewSprite("panel_button"));
   Decor("LevelFailed.reviveIcon", screen->reviveBtn->transform(), {90, 90}, {-90, 0}, "icon_coin");
   screen->reviveCoinCountTxt =
       Label("LevelFailed.reviveCoinCountTxt", screen->reviveBtn->transform(), {240, 110}, {60, 0}, "100", 64);
-  screen->retryBtn = NewButton("LevelFailed.retryBtn", at, kWideButton, {0, -260}, NewSprite("panel_button"));
+  screen->retryBtn =
+      NewButton("LevelFailed.retryBtn", at, kWideButton, {0, kSecondButtonY}, NewSprite("panel_button"));
   Label("LevelFailed.retryLabel", screen->retryBtn->transform(), {560, 110}, {0, 0}, "Retry", 64);
   // Going home needs a way in: the exit button is shown from the start.
-  screen->exitBtn = NewButton("LevelFailed.exitBtn", at, {120, 120}, {380, 390}, NewSprite("icon_close"));
+  screen->exitBtn = NewButton("LevelFailed.exitBtn", at, {120, 120}, kCornerButton, NewSprite("icon_close"));
   OnTap(screen->reviveBtn, screen, &LevelFailed::Revive);
   OnTap(screen->retryBtn, screen, &LevelFailed::Retry);
   OnTap(screen->exitBtn, screen, &LevelFailed::CloseForExit);

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/board/duration_and_rotation_handler.h"
@@ -43,9 +44,12 @@ void SetInteractable(eng::Button* button, bool interactable) {
   if (button) button->interactable = interactable;
 }
 
+// The button's image goes with its icon and label, so no label is left
+// standing on the panel without its button.
 void FadeImageOf(eng::Button* button) {
   if (!button) return;
-  if (auto* image = button->GetComponent<eng::Image>()) eng::tween::Fade(image, 0.0f, 0.5).SetEase(eng::Ease::Linear);
+  for (eng::Graphic* graphic : button->gameObject()->GetComponentsInChildren<eng::Graphic>())
+    eng::tween::Fade(graphic, 0.0f, 0.5).SetEase(eng::Ease::Linear);
 }
 
 void CloseCongratsPopUp(bool touchFree, bool showInter) {
