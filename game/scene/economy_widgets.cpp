@@ -20,6 +20,9 @@ constexpr eng::Vec2 kIconSize{100, 100};
 constexpr float kIconX = -85;
 constexpr float kReadingX = 45;
 constexpr eng::Vec2 kReadingSize{170, 90};
+// The plus hangs on the lives widget's right edge; the countdown moves in
+// to keep clear of it.
+constexpr float kTimerX = 30;
 
 eng::Image* Decor(const char* name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 at, const char* imageId) {
   eng::Image* image = NewImage(name, parent, size, at, NewSprite(imageId));
@@ -51,7 +54,7 @@ void BuildLivesWidget(eng::RectTransform* group) {
   lives->txtLifes = NewText("LifeTimerExampleController.txtLifes", heart->transform(), kIconSize, {0, 0}, "5", 48);
   lives->txtLifes->color = eng::Color::White;
   lives->txtTimer =
-      NewText("LifeTimerExampleController.txtTimer", button->transform(), kReadingSize, {kReadingX, 0}, "MAX", 48);
+      NewText("LifeTimerExampleController.txtTimer", button->transform(), kReadingSize, {kTimerX, 0}, "MAX", 48);
   lives->plusImg =
       Decor("LifeTimerExampleController.plusImg", button->transform(), {60, 60}, {kWidgetSize.x / 2, 0}, "icon_plus");
 }

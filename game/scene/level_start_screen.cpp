@@ -21,6 +21,11 @@ constexpr float kLeftGroupHidden = -310;
 constexpr float kSettingsHidden = 180;
 constexpr float kNoAdsHidden = 241;
 constexpr eng::Vec2 kGroupSize{280, 110};
+// The group slides to 10 past the screen's right edge; the button sits in
+// from the group's right edge so it shows whole, as far in from the edge as
+// the coin counter on the left, and still clears the screen when hidden.
+constexpr eng::Vec2 kNoAdsButton{200, 110};
+constexpr float kNoAdsButtonX = -13;
 // Wide enough to cover the screen from anchored x 0 and to clear it at
 // +-2226 on either side.
 constexpr float kTransitionWidth = 2160;
@@ -71,12 +76,12 @@ void BuildLevelLabels(LevelStartedUi* screen, eng::Transform* bar) {
 
 // Opens the offer to remove adverts; hidden for good once no-ads is owned.
 void BuildNoAdsButton(LevelStartedUi* screen) {
-  eng::Button* button = NewButton("LevelStartedUi.NoAdsPressed", screen->noAdsParent->transform(), {220, 110}, {0, 0},
-                                  NewSprite("panel_bar"));
+  eng::Button* button = NewButton("LevelStartedUi.NoAdsPressed", screen->noAdsParent->transform(), kNoAdsButton,
+                                  {kNoAdsButtonX, 0}, NewSprite("panel_bar"));
   button->onClick.AddListener([screen = eng::Ref<LevelStartedUi>(screen)] {
     if (screen) screen->NoAdsPressed();
   });
-  NewText("LevelStartedUi.noAdsLabel", button->transform(), {200, 90}, {0, 0}, "No ads", 44)->raycastTarget = false;
+  NewText("LevelStartedUi.noAdsLabel", button->transform(), {180, 90}, {0, 0}, "No ads", 44)->raycastTarget = false;
 }
 
 }  // namespace
@@ -94,7 +99,7 @@ LevelStartedUi* BuildLevelStartScreen(LoadingManager* loadingOverlay) {
   screen->lifeParent = LeftGroup("lifeParent", bar, -300);
   screen->congratBar = LeftGroup("congratBar", bar, -430);
   screen->settingsParent = NewRect("LevelStartedUi.settingsParent", bar, {130, 130}, {kSettingsHidden, -30}, kTopRight);
-  screen->noAdsParent = NewRect("LevelStartedUi.noAdsParent", bar, {220, 110}, {kNoAdsHidden, -190}, kTopRight);
+  screen->noAdsParent = NewRect("LevelStartedUi.noAdsParent", bar, {220, 110}, {kNoAdsHidden, -170}, kTopRight);
 
   BuildLevelLabels(screen, bar);
   BuildSettingsButton(screen->settingsParent);

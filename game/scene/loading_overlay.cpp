@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/scene/scene_ui.h"
 #include "game/screens/loading_manager.h"
 
@@ -14,6 +15,18 @@ namespace cv::scene {
 namespace {
 
 constexpr int kFrames = 4;
+// The game's name over the spinner, on the sky's lighter upper half.
+constexpr float kTitleY = 330;
+constexpr float kTitleFontSize = 150;
+constexpr eng::Color kTitleColour{1, 1, 1, 1};
+constexpr eng::Color kTitleShadow{0.13f, 0.22f, 0.55f, 0.45f};
+constexpr float kShadowDrop = 8;
+
+void BuildTitle(eng::Transform* canvas) {
+  NewText("LoadingManager.titleShadow", canvas, {1000, 200}, {0, kTitleY - kShadowDrop}, "Corvalle", kTitleFontSize)
+      ->color = kTitleShadow;
+  NewText("LoadingManager.title", canvas, {1000, 200}, {0, kTitleY}, "Corvalle", kTitleFontSize)->color = kTitleColour;
+}
 
 }  // namespace
 
@@ -32,6 +45,7 @@ LoadingManager* BuildLoadingOverlay() {
   // The backdrop catches every tap while the overlay stands.
   eng::RectTransform* backdrop = NewFullRect("LoadingManager.backdrop", canvas->transform());
   backdrop->gameObject()->AddComponent<eng::Image>()->sprite = NewSprite("loading_backdrop");
+  BuildTitle(canvas->transform());
   loading->loadingImage =
       NewImage("LoadingManager.loadingImage", canvas->transform(), {360, 360}, {0, 0}, loading->sprites.front());
   canvas->gameObject()->SetActive(false);
