@@ -14,7 +14,9 @@ using eng::Vec2;
 
 constexpr float kPi = 3.14159265358979f;
 constexpr Ink kPanelBlue = Ink::Hex(0x2B3A78);
-constexpr Ink kGold = Ink::Hex(0xFFC531);
+constexpr Ink kGold = Ink::Hex(0xFFB72B);
+constexpr Ink kTrough = Ink::Hex(0xDDE4F2);
+constexpr float kBarRim = kBarRimPixels;
 
 Shape NutOutline(Vec2 centre, float radius) {
   return Subtract(Grow(RegularPolygon(centre, radius, 6, 30), radius * 0.08f), Circle(centre, radius * 0.34f));
@@ -38,12 +40,14 @@ void Stamp(Painter& p, const eng::Bitmap& mark, Vec2 centre, float half, Ink ink
 }  // namespace
 
 eng::Bitmap GoalPanelBackdrop() {
-  Painter p(420, 160);
-  const Shape card = RoundedBox(p.Centre(), p.Centre() - Vec2(10), 44);
-  p.Fill(Move(card, {0, -5}), kOutline.WithAlpha(0.35f), 10);
-  p.Fill(Grow(card, 3), kWhite.WithAlpha(0.9f));
-  p.Fill(card, Vertical(kPanelBlue.Shade(0.18f), kPanelBlue.Shade(-0.1f), 150, 10));
-  p.Fill(Intersect(Grow(card, -6), [](Vec2 q) { return 108 - q.y; }), kWhite.WithAlpha(0.1f), 2);
+  Painter p(kBackdropImageWidth, kBackdropImageHeight);
+  const Shape card = RoundedBox(p.Centre(), p.Centre() - Vec2(16), 70);
+  p.Fill(Move(card, {0, -8}), kOutline.WithAlpha(0.35f), 14);
+  p.Fill(Grow(card, 5), kWhite.WithAlpha(0.9f));
+  const float top = p.Size().y - 16, bottom = 16;
+  p.Fill(card, Vertical(kPanelBlue.Shade(0.18f), kPanelBlue.Shade(-0.1f), top, bottom));
+  const float glossBottom = bottom + (top - bottom) * 0.62f;
+  p.Fill(Intersect(Grow(card, -10), [glossBottom](Vec2 q) { return glossBottom - q.y; }), kWhite.WithAlpha(0.1f), 3);
   return p.Finish();
 }
 
@@ -93,21 +97,38 @@ eng::Bitmap GoalTick(int size) {
 }
 
 eng::Bitmap GoalBarFrame(BarPiece piece) {
-  Painter p(64, 64);
-  const float r = 14;
-  // The bar is one rounded box cut in three; each piece shows its part.
-  const float shift = piece == BarPiece::Left ? 96 : piece == BarPiece::Middle ? 0 : -96;
-  const Shape bar = RoundedBox({32 + shift, 32}, {128, r + 4}, r + 4);
-  p.Fill([bar](Vec2 q) { return std::abs(bar(q)) - 3; }, kWhite);
-  p.Fill(Grow(bar, -3), kOutline.WithAlpha(0.45f));
+  const int width = piece == BarPiece::Middle ? kBarMiddleImageWidth : kBarCapImageWidth;
+  Painter p(width, kBarFrameImageHeight);
+  // Each piece shows its part of one long rounded bar: a cap holds the bar's
+  // outer end at the shadow's room from its edge, the middle lies inside it.
+  constexpr float kHalfThickness = kBarThicknessPixels / 2.0f;
+  constexpr float kHalfLength = 1000;
+  const float cy = p.Centre().y;
+  const float cx = piece == BarPiece::Left    ? kBarShadowRoomPixels + kHalfLength
+                   : piece == BarPiece::Right ? static_cast<float>(width) - kBarShadowRoomPixels - kHalfLength
+                                              : p.Centre().x;
+  const Shape bar = RoundedBox({cx, cy}, {kHalfLength, kHalfThickness}, kHalfThickness);
+  const Shape inside = Grow(bar, -kBarRim);
+  const float top = cy + kHalfThickness, bottom = cy - kHalfThickness;
+  p.Fill(Move(bar, {0, -4}), kOutline.WithAlpha(0.3f), 6);
+  p.Fill(bar, Vertical(kOutline.Shade(0.25f), kOutline, top, bottom));
+  p.Fill(inside, Vertical(kTrough.Shade(-0.12f), kTrough.Shade(0.08f), top - kBarRim, bottom + kBarRim));
+  // The trough reads as sunk in: a shadow under its upper edge.
+  p.Fill(Subtract(inside, Move(inside, {0, -7})), kOutline.WithAlpha(0.22f), 3);
   return p.Finish();
 }
 
 eng::Bitmap GoalBarFill() {
-  Painter p(260, 32);
-  const Shape bar = RoundedBox(p.Centre(), {128, 14}, 14);
-  p.Fill(bar, Vertical(kGold.Shade(0.35f), kGold.Shade(-0.15f), 30, 2));
-  p.Fill(Intersect(Grow(bar, -3), [](Vec2 q) { return 24 - q.y; }), kWhite.WithAlpha(0.35f), 2);
+  Painter p(kBarFillImageWidth, kBarFillImageHeight);
+  const float half = kBarFillImageHeight / 2.0f - 1;
+  const Shape bar = RoundedBox(p.Centre(), p.Centre() - Vec2(1), half);
+  const float top = p.Size().y - 1, bottom = 1;
+  p.Fill(bar, kGold.Shade(-0.4f));
+  p.Fill(Grow(bar, -3), Vertical(kGold.Shade(0.3f), kGold.Shade(-0.12f), top, bottom));
+  // The lower lip and the gloss make the fill a rounded rod.
+  p.Fill(Subtract(Grow(bar, -3), Move(Grow(bar, -3), {0, 7})), kGold.Shade(-0.3f).WithAlpha(0.8f), 2);
+  const float glossBottom = p.Centre().y + 4;
+  p.Fill(Intersect(Grow(bar, -8), [glossBottom](Vec2 q) { return glossBottom - q.y; }), kWhite.WithAlpha(0.45f), 3);
   return p.Finish();
 }
 
