@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/engine.h"
@@ -24,7 +25,9 @@ float Canvas::ScaleFactor() const {
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   const float widthLog = std::log2(screen.x / referenceResolution.x);
   const float heightLog = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(widthLog + (heightLog - widthLog) * matchWidthOrHeight);
+  const float matched = std::exp2(widthLog + (heightLog - widthLog) * matchWidthOrHeight);
+  if (!expandToFit) return matched;
+  return std::min(matched, std::exp2(std::min(widthLog, heightLog)));
 }
 
 UiRect Canvas::Rect() const {

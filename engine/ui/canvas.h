@@ -13,12 +13,18 @@ namespace eng {
 // a portrait phone, so the width is matched: the design's horizontal
 // positions hold on every screen and taller screens gain height.
 //
+// With `expandToFit`, a screen wider than the reference's shape (a desktop
+// window made wider than any phone) scales by whichever side keeps the whole
+// reference area in view, so layout meant for the top and bottom never
+// meets in the middle; the extra room goes to the sides.
+//
 // A canvas below another canvas lays out as an ordinary rect; only its
 // sortingOrder counts, for the graphics below it.
 class Canvas : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
+  bool expandToFit = false;
   int sortingOrder = 0;  // higher draws on top
 
   bool IsRoot() const;

@@ -14,6 +14,8 @@ namespace cv::scene {
 eng::Canvas* NewScreenCanvas(const std::string& name, int sortingOrder) {
   auto* canvas = eng::NewGameObject(name)->AddComponent<eng::Canvas>();
   canvas->sortingOrder = sortingOrder;
+  // Laid out for a phone held upright: a wider window keeps it whole.
+  canvas->expandToFit = true;
   return canvas;
 }
 

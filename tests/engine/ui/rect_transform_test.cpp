@@ -85,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {20, 2780, 200, 200}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A canvas that expands to fit keeps all of the 1080 x 1920 reference in view
+// on a screen wider than a phone's, and lays out as before on the others.
+TEST(Canvas, ExpandToFitKeepsTheWholeReferenceInView) {
+  struct Case {
+    int width, height;
+    float scale;
+  };
+  for (const Case& c : {Case{1440, 1920, 1.0f}, Case{2000, 1000, 0.5208333f}, Case{1080, 2400, 1.0f}, Case{540, 960, 0.5f}}) {
+    Engine engine(ScreenOf(c.width, c.height));
+    Canvas* canvas = NewCanvas("Canvas");
+    canvas->expandToFit = true;
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f) << c.width << " x " << c.height;
+    EXPECT_GE(canvas->Rect().height + 1e-3f, 1920) << c.width << " x " << c.height;
+    EXPECT_GE(canvas->Rect().width + 1e-3f, 1080) << c.width << " x " << c.height;
+  }
+}
+
 struct NestedCase {
   const char* label;
   float parentScale;
