@@ -11,11 +11,15 @@ const [buildFolder, outputFolder, executable = 'chromium'] = process.argv.slice(
 const kWinningPlay = [['left', 0], ['center', 1], ['right', 0], ['left', 1]];
 
 const kState = 'corvalleState()';
-const Idle = (slot) => `(() => { const s = ${kState}; return s.touchFree && s.slots.${slot} ? s : null; })()`;
+// The board takes the stack: input free, the stack on offer, the bolt empty
+// and done with its own flows and completions.
+const Ready = (slot, bolt) => `(() => {
+  const s = ${kState}; const b = s.bolts.find((x) => x.prefsId === ${bolt});
+  return s.touchFree && s.slots.${slot} && b && b.nuts.length === 0 && !b.busy ? s : null; })()`;
 
 async function WinTheFirstLevel(page) {
   for (const [slot, bolt] of kWinningPlay) {
-    const before = await page.waitFor(Idle(slot), 30, `the board to take the ${slot} stack`);
+    const before = await page.waitFor(Ready(slot, bolt), 30, `the board to take the ${slot} stack on bolt ${bolt}`);
     await DragStack(page, await page.evaluate(`corvalleTarget("slot:${slot}")`), `bolt:${bolt}`);
     await page.waitFor(`(() => { const s = ${kState}; return JSON.stringify(s.slots) !== ${
                          JSON.stringify(JSON.stringify(before.slots))} || s.completed; })()`,
