@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/sqlite_pref_backend.h"
 #include "platform/desktop/desktop_window.h"
-#include "platform/desktop/png_file.h"
+#include "platform/desktop/window_target.h"
 #include "platform/gles/renderer.h"
 #include "platform/openal/openal_audio_output.h"
 
@@ -23,11 +23,6 @@ constexpr double kFixedStep = 1.0 / 60;
 // A stall (a dragged window, a debugger) is not played as one huge step.
 constexpr double kLongestStep = 0.1;
 constexpr int kDefaultFrameRate = 60;
-
-gles::RenderTarget WindowTarget(const DesktopWindow& window) {
-  const WindowMetrics metrics = window.Metrics();
-  return {0, static_cast<int>(metrics.framebufferSize.x), static_cast<int>(metrics.framebufferSize.y)};
-}
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -116,8 +111,7 @@ void LiveGame::Run(std::optional<int64_t> frames, const std::atomic<bool>& stop,
 
 std::string LiveGame::Screenshot(const std::filesystem::path& file) {
   if (!IsRunning()) return "the game is not running";
-  const gles::RenderTarget target = WindowTarget(window_);
-  return WritePng(file, target.width, target.height, gles::ReadPixels(target));
+  return WriteWindowPng(window_, file);
 }
 
 double LiveGame::SecondsSinceLaunch() { return IsRunning() ? engine_->Clock().unscaledTime : 0; }

@@ -3,19 +3,11 @@
 #include "engine/app/engine.h"
 #include "engine/audio/audio_routing.h"
 #include "platform/desktop/desktop_window.h"
-#include "platform/desktop/png_file.h"
+#include "platform/desktop/window_target.h"
 #include "platform/gles/renderer.h"
 #include "platform/openal/openal_audio_output.h"
 
 namespace desktop {
-namespace {
-
-gles::RenderTarget WindowTarget(const DesktopWindow& window) {
-  const WindowMetrics metrics = window.Metrics();
-  return {0, static_cast<int>(metrics.framebufferSize.x), static_cast<int>(metrics.framebufferSize.y)};
-}
-
-}  // namespace
 
 WindowHost::WindowHost(DesktopWindow& window, gles::Renderer& renderer, std::filesystem::path dataDir)
     : window_(window),
@@ -68,8 +60,7 @@ std::string WindowHost::Screenshot(const std::filesystem::path& file) {
   if (!core_.IsRunning()) return "the game is not running; launch it first";
   // The back buffer is not kept once shown, so the frame is drawn again.
   Draw();
-  const gles::RenderTarget target = WindowTarget(window_);
-  return WritePng(file, target.width, target.height, gles::ReadPixels(target));
+  return WriteWindowPng(window_, file);
 }
 
 }  // namespace desktop
