@@ -54,10 +54,15 @@ export async function DragStack(page, from, boltTarget) {
   await Touch(page, 'touchEnd', end);
 }
 
+// The page expression for where a UI object is, or null while it is missing
+// or covered.
+const Uncovered = (name) =>
+  `(() => { const p = corvalleTarget(${JSON.stringify('ui:' + name)}); return p.error || p.covered ? null : p; })()`;
+
 // Where the play button rests, uncovered: the loading overlay hides it for a
 // while after the start, and the level map slides it in.
 async function RestingPlayButton(page) {
-  const read = `(() => { const p = corvalleTarget("ui:UILevelHandler.playBtn"); return p.error || p.covered ? null : p; })()`;
+  const read = Uncovered('UILevelHandler.playBtn');
   for (;;) {
     const first = await page.waitFor(read, 60, 'the play button to be uncovered');
     await sleep(500);
@@ -87,8 +92,7 @@ export async function StartLevel(page, afterFirstTap = async () => {}) {
 
 // Taps a UI object by name once it is on the screen and uncovered.
 export async function TapUi(page, name) {
-  const read = `(() => { const p = corvalleTarget(${JSON.stringify('ui:' + name)}); return p.error || p.covered ? null : p; })()`;
-  await Tap(page, await page.waitFor(read, 30, `${name} to be uncovered`));
+  await Tap(page, await page.waitFor(Uncovered(name), 30, `${name} to be uncovered`));
 }
 
 // Opens the page in a fresh headless Chromium (touch on, as a phone) served
