@@ -10,8 +10,8 @@ using EnvironmentReader = std::function<const char*(const char*)>;
 const char* ReadProcessEnvironment(const char* name);
 
 // The game's folder under an XDG base directory: $VARIABLE/corvalle when the
-// variable holds an absolute path, else $HOME/FALLBACK/corvalle (the
-// specification's default). Empty when neither is known.
+// variable holds an absolute path, else $HOME/FALLBACK/corvalle (the XDG
+// default). Empty when neither is known.
 std::filesystem::path XdgGameFolder(const char* variable, const char* fallbackUnderHome,
                                     const EnvironmentReader& environment = ReadProcessEnvironment);
 
