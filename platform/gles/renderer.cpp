@@ -49,8 +49,8 @@ bool TakesFrameDirectly(const RenderTarget& target, int samples) {
 
 }  // namespace
 
-struct Renderer::Parts {
-  Parts(std::vector<unsigned char> font, int samples)
+struct Renderer::State {
+  State(std::vector<unsigned char> font, int samples)
       : depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
         quad("quad", shaders::kQuadVertex, shaders::kQuadFragment),
         target(samples),
@@ -72,7 +72,7 @@ struct Renderer::Parts {
   ParticleTimeline particles;
 };
 
-Lighting Renderer::Parts::LightScene(const SceneLists& scene) {
+Lighting Renderer::State::LightScene(const SceneLists& scene) {
   const eng::Camera& camera = *scene.camera;
   Lighting lighting;
   lighting.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -90,7 +90,7 @@ Lighting Renderer::Parts::LightScene(const SceneLists& scene) {
   return lighting;
 }
 
-void Renderer::Parts::DrawWorld(const SceneLists& scene, const Lighting& lighting, double now) {
+void Renderer::State::DrawWorld(const SceneLists& scene, const Lighting& lighting, double now) {
   DrawMeshes(scene, lighting, mesh, meshes, textures);
   contactShadows.Draw(scene, lighting.viewProjection, quad, batch);
   const eng::Transform& eye = *scene.camera->transform();
@@ -99,54 +99,54 @@ void Renderer::Parts::DrawWorld(const SceneLists& scene, const Lighting& lightin
 }
 
 Renderer::Renderer(std::vector<unsigned char> uiFont, int samples)
-    : parts_(std::make_unique<Parts>(std::move(uiFont), samples)) {}
+    : state_(std::make_unique<State>(std::move(uiFont), samples)) {}
 
 Renderer::~Renderer() = default;
 
-int Renderer::Samples() const { return parts_->target.Samples(); }
+int Renderer::Samples() const { return state_->target.Samples(); }
 
 void Renderer::Finish() const { glFinish(); }
 
 void Renderer::GetReady(const RenderTarget& target) {
   if (target.width <= 0 || target.height <= 0) return;
-  Parts& p = *parts_;
+  State& s = *state_;
   for (const bool textured : {false, true})
-    for (const bool marked : {false, true}) p.mesh.For(textured, marked);
-  if (TakesFrameDirectly(target, p.target.Samples())) return;
-  p.target.Bind(target.width, target.height);
+    for (const bool marked : {false, true}) s.mesh.For(textured, marked);
+  if (TakesFrameDirectly(target, s.target.Samples())) return;
+  s.target.Bind(target.width, target.height);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  p.target.ResolveTo(target.framebuffer);
+  s.target.ResolveTo(target.framebuffer);
 }
 
 void Renderer::DrawFrame(eng::Engine& engine, const RenderTarget& target) {
   if (target.width <= 0 || target.height <= 0) return;  // a minimised window
-  Parts& p = *parts_;
+  State& s = *state_;
   const SceneLists scene = CollectScene(engine);
   const std::vector<eng::Graphic*> ui = eng::GraphicsInDrawOrder();
-  p.textures.Prepare(ImagesOfFrame(scene, ui));
-  p.font.Prepare(GlyphsOfFrame(scene, ui));
+  s.textures.Prepare(ImagesOfFrame(scene, ui));
+  s.font.Prepare(GlyphsOfFrame(scene, ui));
   // The shadow map is drawn first, into its own framebuffer.
   std::optional<Lighting> lighting;
-  if (scene.camera) lighting = p.LightScene(scene);
-  const bool direct = TakesFrameDirectly(target, p.target.Samples());
+  if (scene.camera) lighting = s.LightScene(scene);
+  const bool direct = TakesFrameDirectly(target, s.target.Samples());
   if (direct)
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   else
-    p.target.Bind(target.width, target.height);
+    s.target.Bind(target.width, target.height);
   glViewport(0, 0, target.width, target.height);
   const eng::Vec3 background = SrgbOf(scene.camera ? scene.camera->backgroundColor : kNoCameraBackground);
   glClearColor(background.r, background.g, background.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (lighting) p.DrawWorld(scene, *lighting, engine.Clock().time);
+  if (lighting) s.DrawWorld(scene, *lighting, engine.Clock().time);
   if (!direct) {
-    p.target.ResolveTo(target.framebuffer);
+    s.target.ResolveTo(target.framebuffer);
     glViewport(0, 0, target.width, target.height);
   }
   // Resolved first where it can be, the UI goes straight onto the target:
   // its quads are upright and their images and glyphs are smooth already.
-  DrawUi(ui, target.width, target.height, p.quad, p.batch, p.textures, &p.font);
-  p.meshes.Sweep();
+  DrawUi(ui, target.width, target.height, s.quad, s.batch, s.textures, &s.font);
+  s.meshes.Sweep();
 }
 
 std::vector<uint8_t> ReadPixels(const RenderTarget& target) {
@@ -158,7 +158,8 @@ std::vector<uint8_t> ReadPixels(const RenderTarget& target) {
   glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   std::vector<uint8_t> topDown(bottomUp.size());
   for (int y = 0; y < target.height; ++y)
-    std::copy_n(&bottomUp[static_cast<size_t>(target.height - 1 - y) * row], row, &topDown[static_cast<size_t>(y) * row]);
+    std::copy_n(&bottomUp[static_cast<size_t>(target.height - 1 - y) * row], row,
+                &topDown[static_cast<size_t>(y) * row]);
   return topDown;
 }
 

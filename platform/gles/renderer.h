@@ -47,8 +47,8 @@ class Renderer {
   int Samples() const;
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> parts_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // The target's pixels, RGBA rows from the top (as image files hold them).
