@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "engine/render/bitmap.h"
@@ -25,32 +24,15 @@ constexpr float kFadeHeight = 2.0f;
 constexpr float kDarkness = 0.45f;
 constexpr float kLift = 0.004f;
 
-struct Box {
-  eng::Vec3 min{std::numeric_limits<float>::max()};
-  eng::Vec3 max{std::numeric_limits<float>::lowest()};
-};
-
-Box WorldBox(const MeshDraw& draw) {
-  Box box;
-  const eng::Bounds& b = draw.renderer->mesh->bounds;
-  for (int i = 0; i < 8; ++i) {
-    const eng::Vec3 p = eng::Vec3(draw.model * eng::Vec4(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
-                                                         i & 4 ? b.max.z : b.min.z, 1));
-    box.min = glm::min(box.min, p);
-    box.max = glm::max(box.max, p);
-  }
-  return box;
-}
-
 struct Column {
   eng::Vec2 centre;  // in xz
   float foot;        // the lowest caster's bottom
   float halfWidth;   // the widest caster's
 };
 
-std::vector<Column> Columns(const std::vector<Box>& casters) {
+std::vector<Column> Columns(const std::vector<BoundingBox>& casters) {
   std::vector<Column> columns;
-  for (const Box& box : casters) {
+  for (const BoundingBox& box : casters) {
     const eng::Vec2 centre{(box.min.x + box.max.x) / 2, (box.min.z + box.max.z) / 2};
     const float halfWidth = std::max(box.max.x - box.min.x, box.max.z - box.min.z) / 2;
     auto same = std::find_if(columns.begin(), columns.end(),
@@ -66,9 +48,9 @@ std::vector<Column> Columns(const std::vector<Box>& casters) {
 }
 
 // The top of the highest surface under the point that is not above the foot.
-std::optional<float> SurfaceUnder(eng::Vec2 point, float foot, const std::vector<Box>& surfaces) {
+std::optional<float> SurfaceUnder(eng::Vec2 point, float foot, const std::vector<BoundingBox>& surfaces) {
   std::optional<float> top;
-  for (const Box& s : surfaces)
+  for (const BoundingBox& s : surfaces)
     if (point.x >= s.min.x && point.x <= s.max.x && point.y >= s.min.z && point.y <= s.max.z &&
         s.max.y <= foot + 0.01f && (!top || s.max.y > *top))
       top = s.max.y;
@@ -94,9 +76,9 @@ eng::Bitmap SoftPatch() {
 }  // namespace
 
 std::vector<ContactShadow> FindContactShadows(const SceneLists& scene) {
-  std::vector<Box> casters, surfaces;
+  std::vector<BoundingBox> casters, surfaces;
   for (const MeshDraw& draw : scene.meshes) {
-    const Box box = WorldBox(draw);
+    const BoundingBox box = WorldBox(draw);
     const float width = std::max(box.max.x - box.min.x, box.max.z - box.min.z);
     if (width > kMostPieceWidth)
       surfaces.push_back(box);
@@ -135,12 +117,9 @@ void ContactShadowPass::Draw(const SceneLists& scene, const eng::Mat4& viewProje
     const eng::Vec4 shade{0, 0, 0, s.darkness};
     const float r = s.radius;
     const eng::Vec3 c = s.centre;
-    const std::array<eng::Vec3, 4> corners{c + eng::Vec3(-r, 0, -r), c + eng::Vec3(-r, 0, r), c + eng::Vec3(r, 0, r),
-                                           c + eng::Vec3(r, 0, -r)};
-    const eng::Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    std::array<QuadVertex, 4> quad;
-    for (size_t i = 0; i < 4; ++i) quad[i] = {corners[i], uvs[i], shade, uvs[i], eng::Vec4(0), 0};
-    batch.Add(texture_, quad);
+    batch.Add(texture_, WholeImageQuad({c + eng::Vec3(-r, 0, -r), c + eng::Vec3(-r, 0, r), c + eng::Vec3(r, 0, r),
+                                        c + eng::Vec3(r, 0, -r)},
+                                       shade));
   }
   batch.Flush();
   glDisable(GL_POLYGON_OFFSET_FILL);

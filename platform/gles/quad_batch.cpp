@@ -14,6 +14,14 @@ void Attribute(GLuint index, GLint size, size_t offset) {
 
 }  // namespace
 
+std::array<QuadVertex, 4> WholeImageQuad(const std::array<eng::Vec3, 4>& corners, eng::Vec4 color, bool flipX) {
+  const float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+  const eng::Vec2 uvs[4] = {{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}};
+  std::array<QuadVertex, 4> quad;
+  for (size_t i = 0; i < 4; ++i) quad[i] = {corners[i], uvs[i], color, uvs[i], eng::Vec4(0), 0};
+  return quad;
+}
+
 QuadBatch::QuadBatch() {
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);

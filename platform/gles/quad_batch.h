@@ -19,6 +19,10 @@ struct QuadVertex {
   float kind = 0;
 };
 
+// A quad showing the whole of its image over `corners` (in the order
+// QuadBatch::Add takes them), mirrored left to right with `flipX`.
+std::array<QuadVertex, 4> WholeImageQuad(const std::array<eng::Vec3, 4>& corners, eng::Vec4 color, bool flipX = false);
+
 // Gathers quads into as few draws as their textures allow: a run of quads
 // with one texture is one draw.
 class QuadBatch {

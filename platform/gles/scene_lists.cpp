@@ -18,6 +18,11 @@ bool Shown(const eng::Component& component) {
 
 }  // namespace
 
+BoundingBox WorldBox(const MeshDraw& draw) {
+  const eng::Bounds& bounds = draw.renderer->mesh->bounds;
+  return BoundingBox::Around(bounds.min, bounds.max, draw.model);
+}
+
 SceneLists CollectScene(eng::Engine& engine) {
   SceneLists lists;
   lists.camera = eng::Camera::Main();

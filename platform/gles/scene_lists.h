@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "platform/gles/bounding_box.h"
 
 namespace eng {
 class Camera;
@@ -19,6 +20,9 @@ struct MeshDraw {
   const eng::MeshRenderer* renderer;
   eng::Mat4 model;
 };
+
+// The box the draw's mesh fills in the world.
+BoundingBox WorldBox(const MeshDraw& draw);
 
 // What the world holds this frame, read once from the scene before drawing.
 struct SceneLists {

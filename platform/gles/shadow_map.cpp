@@ -1,8 +1,6 @@
 #include "platform/gles/shadow_map.h"
 
-#include <array>
 #include <glm/gtc/matrix_transform.hpp>
-#include <limits>
 
 #include "engine/render/mesh_renderer.h"
 #include "platform/gles/mesh_cache.h"
@@ -10,28 +8,6 @@
 #include "platform/gles/shader.h"
 
 namespace gles {
-namespace {
-
-std::array<eng::Vec3, 8> Corners(const eng::Bounds& b, const eng::Mat4& model) {
-  std::array<eng::Vec3, 8> out;
-  for (int i = 0; i < 8; ++i) {
-    const eng::Vec3 local{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
-    out[static_cast<size_t>(i)] = eng::Vec3(model * eng::Vec4(local, 1));
-  }
-  return out;
-}
-
-struct Box {
-  eng::Vec3 min{std::numeric_limits<float>::max()};
-  eng::Vec3 max{std::numeric_limits<float>::lowest()};
-  void Add(eng::Vec3 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  bool IsEmpty() const { return min.x > max.x; }
-};
-
-}  // namespace
 
 ShadowMap::ShadowMap(int size) : size_(size) {
   glGenTextures(1, &texture_);
@@ -59,12 +35,12 @@ ShadowMap::~ShadowMap() {
 }
 
 bool ShadowMap::Fit(const SceneLists& scene, eng::Vec3 lightDirection) {
-  Box casters, everything;
-  for (const MeshDraw& draw : scene.meshes)
-    for (const eng::Vec3& corner : Corners(draw.renderer->mesh->bounds, draw.model)) {
-      everything.Add(corner);
-      if (draw.renderer->castShadows) casters.Add(corner);
-    }
+  BoundingBox casters, everything;
+  for (const MeshDraw& draw : scene.meshes) {
+    const BoundingBox box = WorldBox(draw);
+    everything.Add(box);
+    if (draw.renderer->castShadows) casters.Add(box);
+  }
   if (casters.IsEmpty()) return false;
   const eng::Vec3 centre = (everything.min + everything.max) * 0.5f;
   const float reach = glm::length(everything.max - everything.min) + 1;
@@ -72,15 +48,8 @@ bool ShadowMap::Fit(const SceneLists& scene, eng::Vec3 lightDirection) {
   const eng::Mat4 view = glm::lookAt(centre - lightDirection * reach, centre, up);
   // Across the light, only the casters need the map; along it, everything
   // that may receive a shadow must lie within the depth range.
-  Box across, along;
-  for (int i = 0; i < 8; ++i) {
-    const eng::Vec3 c{i & 1 ? casters.max.x : casters.min.x, i & 2 ? casters.max.y : casters.min.y,
-                      i & 4 ? casters.max.z : casters.min.z};
-    across.Add(eng::Vec3(view * eng::Vec4(c, 1)));
-    const eng::Vec3 e{i & 1 ? everything.max.x : everything.min.x, i & 2 ? everything.max.y : everything.min.y,
-                      i & 4 ? everything.max.z : everything.min.z};
-    along.Add(eng::Vec3(view * eng::Vec4(e, 1)));
-  }
+  const BoundingBox across = BoundingBox::Around(casters.min, casters.max, view);
+  const BoundingBox along = BoundingBox::Around(everything.min, everything.max, view);
   const float margin = 0.25f;
   const eng::Mat4 projection = glm::ortho(across.min.x - margin, across.max.x + margin, across.min.y - margin,
                                           across.max.y + margin, -along.max.z - margin, -along.min.z + margin);

@@ -25,14 +25,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-std::array<QuadVertex, 4> Quad(const std::array<eng::Vec3, 4>& corners, eng::Vec4 color, bool flipX) {
-  const float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0;
-  const eng::Vec2 uvs[4] = {{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}};
-  std::array<QuadVertex, 4> quad;
-  for (size_t i = 0; i < 4; ++i) quad[i] = {corners[i], uvs[i], color, uvs[i], eng::Vec4(0), 0};
-  return quad;
-}
-
 void AddSprite(const eng::SpriteRenderer& renderer, QuadBatch& batch, TextureCache& textures) {
   const eng::Sprite& sprite = *renderer.sprite;
   const eng::Vec2 size = sprite.WorldSize();
@@ -40,8 +32,8 @@ void AddSprite(const eng::SpriteRenderer& renderer, QuadBatch& batch, TextureCac
   const eng::Mat4 model = renderer.transform()->LocalToWorldMatrix();
   const auto at = [&](float x, float y) { return eng::Vec3(model * eng::Vec4(x, y, 0, 1)); };
   batch.Add(textures.Get(sprite.imageId).id,
-            Quad({at(low.x, low.y), at(low.x, high.y), at(high.x, high.y), at(high.x, low.y)},
-                 DisplayColor(renderer.color), renderer.flipX));
+            WholeImageQuad({at(low.x, low.y), at(low.x, high.y), at(high.x, high.y), at(high.x, low.y)},
+                           DisplayColor(renderer.color), renderer.flipX));
 }
 
 // A world text's em at its object's scale 1, per unit of its font size: ten
@@ -102,7 +94,8 @@ void AddParticle(const ParticleSample& p, eng::Vec3 origin, const WorldEye& eye,
   const eng::Vec3 right = (eye.right * std::cos(a) + eye.up * std::sin(a)) * half;
   const eng::Vec3 up = (eye.up * std::cos(a) - eye.right * std::sin(a)) * half;
   const eng::Vec3 c = origin + p.offset;
-  batch.Add(texture, Quad({c - right - up, c - right + up, c + right + up, c + right - up}, DisplayColor(p.color), false));
+  batch.Add(texture,
+            WholeImageQuad({c - right - up, c - right + up, c + right + up, c + right - up}, DisplayColor(p.color)));
 }
 
 // The image of an effect: particle_<effect>, else a soft dot.
@@ -111,8 +104,8 @@ GLuint ParticleTexture(const std::string& effect, TextureCache& textures) {
   return texture.id != textures.White().id ? texture.id : textures.Get("particle_dot").id;
 }
 
-void AddEffect(const eng::ParticleSystem& system, const ParticleTimeline::Span& span, double now,
-               const WorldEye& eye, QuadBatch& batch, TextureCache& textures) {
+void AddEffect(const eng::ParticleSystem& system, const ParticleTimeline::Span& span, double now, const WorldEye& eye,
+               QuadBatch& batch, TextureCache& textures) {
   const eng::ParticleSettings& settings = system.settings;
   const ParticleLook look = LookOf(settings.effect);
   const int perCycle = ParticlesPerCycle(settings);
