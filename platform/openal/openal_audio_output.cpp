@@ -113,15 +113,17 @@ OpenAlAudioOutput::Voice* OpenAlAudioOutput::Find(uint64_t voiceId) {
   return found == voices_.end() ? nullptr : &*found;
 }
 
+VoiceLevel OpenAlAudioOutput::Voice::Level() const {
+  ALint offset = 0;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+  return {volume, peaks->RemainingPeak(offset, loop)};
+}
+
 OpenAlAudioOutput::Voice& OpenAlAudioOutput::FreeOrQuietestVoice() {
   for (Voice& v : voices_)
     if (v.id == 0) return v;
   std::vector<VoiceLevel> levels;
-  for (const Voice& v : voices_) {
-    ALint offset = 0;
-    alGetSourcei(v.source, AL_SAMPLE_OFFSET, &offset);
-    levels.push_back({v.volume, v.peaks->RemainingPeak(offset, v.loop)});
-  }
+  for (const Voice& v : voices_) levels.push_back(v.Level());
   Voice& quietest = voices_[QuietestVoice(levels)];
   Release(quietest);
   return quietest;
@@ -146,12 +148,8 @@ void OpenAlAudioOutput::ReleaseEnded() {
 
 void OpenAlAudioOutput::Rebalance() {
   std::vector<VoiceLevel> levels;
-  for (const Voice& v : voices_) {
-    if (v.id == 0) continue;
-    ALint offset = 0;
-    alGetSourcei(v.source, AL_SAMPLE_OFFSET, &offset);
-    levels.push_back({v.volume, v.peaks->RemainingPeak(offset, v.loop)});
-  }
+  for (const Voice& v : voices_)
+    if (v.id != 0) levels.push_back(v.Level());
   mixGain_ = MixScale(levels, kHeadroom);
   for (const Voice& v : voices_)
     if (v.id != 0) alSourcef(v.source, AL_GAIN, v.volume * mixGain_);

@@ -67,6 +67,9 @@ class OpenAlAudioOutput final : public AudioOutput {
     float volume = 1;
     bool loop = false;
     std::shared_ptr<const PeakEnvelope> peaks;
+
+    // How loud the busy voice can still get, from where it has played to.
+    VoiceLevel Level() const;
   };
 
   bool Open(const char* deviceName);
