@@ -51,8 +51,7 @@ void SetUpFrame(const Lighting& lighting, Shader& shader) {
   if (lighting.shadows) {
     shader.Set("u_lightViewProjection", lighting.shadows->LightViewProjection());
     shader.Set("u_shadowStrength", lighting.shadowStrength);
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, lighting.shadows->Texture());
+    BindTexture(kShadowUnit, lighting.shadows->Texture());
   } else {
     shader.Set("u_shadowStrength", 0.0f);
   }
