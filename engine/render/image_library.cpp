@@ -8,25 +8,21 @@ void ImageLibrary::Add(std::string id, Maker make) { makers_[std::move(id)] = st
 
 void ImageLibrary::AddFamily(std::string prefix, FamilyMaker make) { families_[std::move(prefix)] = std::move(make); }
 
-bool ImageLibrary::Has(std::string_view id) const {
-  if (makers_.count(id)) return true;
-  for (const auto& [prefix, make] : families_)
-    if (id.substr(0, prefix.size()) == prefix) return true;
-  return false;
-}
+bool ImageLibrary::Has(std::string_view id) const { return makers_.count(id) || FamilyOf(id).make; }
 
 std::optional<Bitmap> ImageLibrary::Make(std::string_view id) const {
   if (auto found = makers_.find(id); found != makers_.end()) return found->second();
+  const Family family = FamilyOf(id);
+  if (!family.make) return std::nullopt;
+  return (*family.make)(id.substr(family.prefixLength));
+}
+
+ImageLibrary::Family ImageLibrary::FamilyOf(std::string_view id) const {
   // The longest prefix wins, so a family can hold a narrower one.
-  const FamilyMaker* best = nullptr;
-  size_t bestLength = 0;
+  Family best;
   for (const auto& [prefix, make] : families_)
-    if (id.substr(0, prefix.size()) == prefix && prefix.size() >= bestLength) {
-      best = &make;
-      bestLength = prefix.size();
-    }
-  if (!best) return std::nullopt;
-  return (*best)(id.substr(bestLength));
+    if (id.substr(0, prefix.size()) == prefix && prefix.size() >= best.prefixLength) best = {&make, prefix.size()};
+  return best;
 }
 
 ImageLibrary& ImageLibrary::Current() { return Engine::Current().GetProcess().Get<ImageLibrary>(); }

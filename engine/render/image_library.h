@@ -30,6 +30,13 @@ class ImageLibrary {
   static ImageLibrary& Current();
 
  private:
+  struct Family {
+    const FamilyMaker* make = nullptr;
+    size_t prefixLength = 0;
+  };
+  // The family whose prefix starts `id`; none (a null maker) when no prefix does.
+  Family FamilyOf(std::string_view id) const;
+
   std::map<std::string, Maker, std::less<>> makers_;
   std::map<std::string, FamilyMaker, std::less<>> families_;
 };
