@@ -17,9 +17,7 @@ namespace {
 constexpr const char* kIndexWord = "currentLevelDesignIndex";
 constexpr const char* kNutCountWord = "currentNutCount";
 
-int ReadLevelInt(const char* word) {
-  return eng::Engine::Current().GetPrefs().GetInt(LevelPrefKey::ForLevel(word), 0);
-}
+int ReadLevelInt(const char* word) { return eng::Engine::Current().GetPrefs().GetInt(LevelPrefKey::ForLevel(word), 0); }
 
 void WriteLevelInt(const char* word, int value) {
   eng::Engine::Current().GetPrefs().SetInt(LevelPrefKey::ForLevel(word), value);
@@ -27,9 +25,9 @@ void WriteLevelInt(const char* word, int value) {
 
 }  // namespace
 
-int LevelDesign::CurrentLevelDesignIndex() const { return ReadLevelInt(kIndexWord); }
+int LevelDesign::CurrentLevelDesignIndex() { return ReadLevelInt(kIndexWord); }
 void LevelDesign::SetCurrentLevelDesignIndex(int index) { WriteLevelInt(kIndexWord, index); }
-int LevelDesign::CurrentNutCount() const { return ReadLevelInt(kNutCountWord); }
+int LevelDesign::CurrentNutCount() { return ReadLevelInt(kNutCountWord); }
 void LevelDesign::SetCurrentNutCount(int count) { WriteLevelInt(kNutCountWord, count); }
 
 void LevelDesign::OnAwakeEvent() {
@@ -53,8 +51,8 @@ int LevelDesign::DrawPaletteColor() {
   const LevelDesign* design = Instance();
   const std::vector<int>* palette = design && design->data ? &design->data->activeNutIds.activeNutIds : nullptr;
   if (!palette || palette->empty()) {
-    eng::Log::Error(std::string("LevelDesign: ") + (design && design->data ? "the level's palette (\"activeNutIds\") is empty"
-                                                                          : "no level is built") +
+    eng::Log::Error(std::string("LevelDesign: ") +
+                    (design && design->data ? "the level's palette (\"activeNutIds\") is empty" : "no level is built") +
                     ", so a stack colour cannot be drawn; using colour 0");
     return 0;
   }

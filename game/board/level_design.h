@@ -14,10 +14,12 @@ class LevelDesign : public eng::Singleton<LevelDesign> {
 
   LevelDesignData* GetData() const { return data; }
 
-  int CurrentLevelDesignIndex() const;
-  void SetCurrentLevelDesignIndex(int index);
-  int CurrentNutCount() const;
-  void SetCurrentNutCount(int count);
+  // The saved spawn position and count of stacks on offer, stored per level
+  // number: reading or resetting them needs no level-design object.
+  static int CurrentLevelDesignIndex();
+  static void SetCurrentLevelDesignIndex(int index);
+  static int CurrentNutCount();
+  static void SetCurrentNutCount(int count);
 
   // Null once the sequence is used up.
   const NutIdControl* GetCurrentNutIds();

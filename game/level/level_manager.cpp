@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "game/app/game_app.h"
 #include "game/board/bolt_manager.h"
-#include "game/core/level_pref_key.h"
+#include "game/board/level_design.h"
 #include "game/goals/congrat_bar_manager.h"
 #include "game/goals/goal_manager.h"
 #include "game/level/level_controller.h"
@@ -135,7 +135,7 @@ void LevelManager::BuildFirstPlayable(const std::vector<std::string>& list, int 
 
 void LevelManager::NextLevel() {
   if (const LevelController* controller = LevelController::instance()) {
-    const std::string key = std::to_string(controller->level_id) + "goalIncrease";
+    const std::string key = GoalManager::GoalIncreaseKey(controller->level_id);
     Prefs().SetInt(key, Prefs().GetInt(key, 0) + 1);
   } else {
     eng::Log::Warning("NextLevel: no level was built, so no level's goal increase is counted.");
@@ -151,8 +151,8 @@ void LevelManager::ReturnedHome() { eng::Engine::Current().LoadScene(kGameScene)
 // Only the stored state goes: the stacks on offer and the spawn position in
 // memory stay, so a revive plays on with what the player sees.
 void LevelManager::ClearPrefsForFailed() {
-  Prefs().SetInt(LevelPrefKey::ForLevel("currentLevelDesignIndex"), 0);
-  Prefs().SetInt(LevelPrefKey::ForLevel("currentNutCount"), 0);
+  LevelDesign::SetCurrentLevelDesignIndex(0);
+  LevelDesign::SetCurrentNutCount(0);
   if (BoltManager* bolts = BoltManager::Instance()) bolts->SetClearBoltPrefs();
   if (GoalManager* goals = GoalManager::Instance()) goals->SetClearPrefs();
 }
