@@ -2,17 +2,17 @@
 // and the opening come with the coin-and-ad-cell work.
 #include "game/obstacles/bolt_coin_system.h"
 
+#include "game/board/level_save_keys.h"
 #include "game/obstacles/closed_cell_state.h"
 
 namespace cv {
-namespace {
-constexpr const char* kOpenedWord = "coinPrefsBolt";
-}
 
 void BoltCoinSystem::Set(Bolt* /*bolt*/) {}
 
-int BoltCoinSystem::GetLockPrefsState(int id) const { return ClosedCellState::Get(id, kOpenedWord, true); }
+int BoltCoinSystem::GetLockPrefsState(int id) const {
+  return ClosedCellState::Get(LevelSaveKeys::CoinCellOpened(id), true);
+}
 
-void BoltCoinSystem::SetLockPrefsOne(int id) { ClosedCellState::Set(id, kOpenedWord, 1); }
+void BoltCoinSystem::SetLockPrefsOne(int id) { ClosedCellState::Set(LevelSaveKeys::CoinCellOpened(id), 1); }
 
 }  // namespace cv

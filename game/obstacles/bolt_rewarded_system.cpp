@@ -2,17 +2,17 @@
 // the opening come with the coin-and-ad-cell work.
 #include "game/obstacles/bolt_rewarded_system.h"
 
+#include "game/board/level_save_keys.h"
 #include "game/obstacles/closed_cell_state.h"
 
 namespace cv {
-namespace {
-constexpr const char* kOpenedWord = "rwPrefsBolt";
-}
 
 void BoltRewardedSystem::Set(Bolt* /*bolt*/) {}
 
-int BoltRewardedSystem::GetLockPrefsState(int id) const { return ClosedCellState::Get(id, kOpenedWord, true); }
+int BoltRewardedSystem::GetLockPrefsState(int id) const {
+  return ClosedCellState::Get(LevelSaveKeys::AdCellOpened(id), true);
+}
 
-void BoltRewardedSystem::SetLockPrefsOne(int id) { ClosedCellState::Set(id, kOpenedWord, 1); }
+void BoltRewardedSystem::SetLockPrefsOne(int id) { ClosedCellState::Set(LevelSaveKeys::AdCellOpened(id), 1); }
 
 }  // namespace cv

@@ -2,21 +2,15 @@
 
 #include "engine/app/engine.h"
 #include "engine/prefs/prefs.h"
-#include "game/core/level_pref_key.h"
-#include "game/services/remote_manager.h"
+#include "game/board/level_save_rules.h"
 
 namespace cv {
 
-int ClosedCellState::Get(int saveId, std::string_view word, bool onlyWhileSaving) {
-  if (onlyWhileSaving) {
-    const RemoteManager* remote = RemoteManager::Instance();
-    if (!remote || !remote->lifeSystemLikeHexa) return 0;
-  }
-  return eng::Engine::Current().GetPrefs().GetInt(LevelPrefKey::ForSaveId(saveId, word), 0);
+int ClosedCellState::Get(const std::string& key, bool onlyWhileSaving) {
+  if (onlyWhileSaving && !LevelSaveRules::IsSavingOn()) return 0;
+  return eng::Engine::Current().GetPrefs().GetInt(key, 0);
 }
 
-void ClosedCellState::Set(int saveId, std::string_view word, int value) {
-  eng::Engine::Current().GetPrefs().SetInt(LevelPrefKey::ForSaveId(saveId, word), value);
-}
+void ClosedCellState::Set(const std::string& key, int value) { eng::Engine::Current().GetPrefs().SetInt(key, value); }
 
 }  // namespace cv

@@ -8,6 +8,7 @@
 #include "game/board/bolt.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/hexa.h"
+#include "game/board/level_save_keys.h"
 #include "game/board/nut.h"
 #include "game/board/screw_part.h"
 #include "game/level/bolt_data.h"
@@ -16,8 +17,6 @@
 
 namespace cv {
 namespace {
-
-constexpr const char* kOpenedWord = "lockPrefsBolt";
 
 void Show(eng::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
@@ -39,10 +38,12 @@ void LockSystemForBolt::Open(KeyModel* keyModel) {
   gameObject()->SetActive(false);
 }
 
-int LockSystemForBolt::GetLockPrefsState(int id) const { return ClosedCellState::Get(id, kOpenedWord, false); }
+int LockSystemForBolt::GetLockPrefsState(int id) const {
+  return ClosedCellState::Get(LevelSaveKeys::LockOpened(id), false);
+}
 
-void LockSystemForBolt::SetLockPrefsOne(int id) { ClosedCellState::Set(id, kOpenedWord, 1); }
+void LockSystemForBolt::SetLockPrefsOne(int id) { ClosedCellState::Set(LevelSaveKeys::LockOpened(id), 1); }
 
-void LockSystemForBolt::SetLockPrefsZero(int id) { ClosedCellState::Set(id, kOpenedWord, 0); }
+void LockSystemForBolt::SetLockPrefsZero(int id) { ClosedCellState::Set(LevelSaveKeys::LockOpened(id), 0); }
 
 }  // namespace cv
