@@ -16,6 +16,8 @@ std::string LevelSaveKeys::HiddenNut(int boltPrefsId, int position) {
 
 std::string LevelSaveKeys::SlotStack(int slotPrefsId) { return LevelPrefKey::ForSaveId(slotPrefsId, "nutPoint"); }
 
+std::string LevelSaveKeys::GoalCount(int goalId) { return LevelPrefKey::ForSaveId(goalId, "activeGoalCountt"); }
+
 std::string LevelSaveKeys::SavedLevelId() { return LevelPrefKey::ForLevel("savedLevelId"); }
 
 std::string LevelSaveKeys::LockOpened(int boltPrefsId) { return LevelPrefKey::ForSaveId(boltPrefsId, "lockPrefsBolt"); }

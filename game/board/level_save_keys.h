@@ -16,6 +16,8 @@ class LevelSaveKeys {
   static std::string HiddenNut(int boltPrefsId, int position);
   // Integer array: the colour ids of the stack offered in a spawn slot.
   static std::string SlotStack(int slotPrefsId);
+  // Integer: the nuts a goal counter still asks for; -1 for nothing saved.
+  static std::string GoalCount(int goalId);
   // Integer: the level id whose play the saved state belongs to.
   static std::string SavedLevelId();
 

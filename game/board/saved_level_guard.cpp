@@ -9,7 +9,6 @@
 #include "game/board/level_design.h"
 #include "game/board/level_save_keys.h"
 #include "game/board/nut_point.h"
-#include "game/core/level_pref_key.h"
 #include "game/goals/goal_manager.h"
 #include "game/goals/revive_manager.h"
 #include "game/level/bolt_data.h"
@@ -67,7 +66,7 @@ void SavedLevelGuard::DiscardSavedLevel() {
   });
   ForEachLive<NutPoint>([](NutPoint* slot) { Prefs().DeleteKey(LevelSaveKeys::SlotStack(slot->prefsId)); });
   // The rainbow counter is the one counter a level's set-up reads back.
-  Prefs().DeleteKey(LevelPrefKey::ForSaveId(kRainbowGoalId, "activeGoalCountt"));
+  Prefs().DeleteKey(LevelSaveKeys::GoalCount(kRainbowGoalId));
   if (LevelDesign* design = LevelDesign::Instance()) {
     design->SetCurrentLevelDesignIndex(0);
     design->SetCurrentNutCount(0);

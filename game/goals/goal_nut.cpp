@@ -7,13 +7,12 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/board/failure_manager.h"
-#include "game/core/level_pref_key.h"
+#include "game/board/level_save_keys.h"
+#include "game/board/level_save_rules.h"
 #include "game/goals/goal_manager.h"
 #include "game/screens/level_started_ui.h"
 #include "game/screens/ui_level_handler.h"
 #include "game/services/haptic_manager.h"
-#include "game/services/remote_manager.h"
 #include "game/services/settings_manager.h"
 
 namespace cv {
@@ -24,11 +23,6 @@ constexpr float kTextPopScale = 0.04590506f;
 constexpr float kTextRestScale = 0.03653989f;
 constexpr float kTickPopScale = 0.6114305f;
 constexpr float kTickRestScale = 0.53154f;
-
-bool LevelJudgedLost() {
-  const FailureManager* failure = FailureManager::Instance();
-  return failure && failure->isItFailureLevel;
-}
 
 void SetShown(eng::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
@@ -57,17 +51,15 @@ void ArriveAtBar() {
 
 }  // namespace
 
-std::string GoalNut::SavedCountKey() const { return LevelPrefKey::ForSaveId(id, "activeGoalCountt"); }
+std::string GoalNut::SavedCountKey() const { return LevelSaveKeys::GoalCount(id); }
 
 void GoalNut::SaveLevelSystem() {
-  if (!isSetUp || LevelJudgedLost()) return;
+  if (!isSetUp || LevelSaveRules::IsLevelFailed()) return;
   eng::Engine::Current().GetPrefs().SetInt(SavedCountKey(), currentGoalCount);
 }
 
 void GoalNut::OnApplicationFocus(bool hasFocus) {
-  if (hasFocus) return;
-  const RemoteManager* remote = RemoteManager::Instance();
-  if (remote && remote->lifeSystemLikeHexa) SaveLevelSystem();
+  if (!hasFocus && LevelSaveRules::IsSavingOn()) SaveLevelSystem();
 }
 
 void GoalNut::MoveRainbowForBar() {
@@ -78,7 +70,9 @@ void GoalNut::MoveRainbowForBar() {
   eng::tween::LocalMove(transform(), kBarPlace, 0.25).SetEase(eng::Ease::InOutBack).OnComplete(ArriveAtBar);
 }
 
-void GoalNut::SetText() { Invoke("SetTxt", 0.5, [this] { SetGoalCountTxt(); }); }
+void GoalNut::SetText() {
+  Invoke("SetTxt", 0.5, [this] { SetGoalCountTxt(); });
+}
 
 void GoalNut::SetGoalCountTxt() {
   using eng::Ease;
