@@ -13,6 +13,7 @@
 #include "game/board/nut.h"
 #include "game/board/nut_control_manager.h"
 #include "game/board/screw_part.h"
+#include "game/board/shaft_places.h"
 #include "game/board/timing_table.h"
 #include "game/board/touch_handler.h"
 #include "game/level/placed_bolt.h"
@@ -29,9 +30,6 @@ namespace {
 constexpr int kSmallestCapacity = 2;
 constexpr int kLargestCapacity = 5;
 constexpr int kNoKey = -1;
-
-// Local height of the place a nut takes above `nutsBelow` nuts.
-float PlaceHeight(int nutsBelow) { return static_cast<float>(nutsBelow) * 0.15f - 0.24f; }
 
 void SetShown(eng::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
@@ -134,7 +132,8 @@ void Bolt::PlaceInitialNut(int colourId) {
   nut->activeBolt = this;
   nut->gameObject()->SetActive(true);
   nut->transform()->SetLocalPosition({0, PlaceHeight(below), 0});
-  const float turn = TimingEntry(BoltManager::Instance()->rotationValueList, below - maxCount + 5, "rotationValueList");
+  const float turn =
+      TimingEntry(BoltManager::Instance()->rotationValueList, PlaceRow(below, maxCount), "rotationValueList");
   nut->transform()->SetLocalEulerAngles({0, turn, 0});
 }
 

@@ -6,6 +6,7 @@
 #include "game/board/color_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/nut.h"
+#include "game/board/shaft_places.h"
 #include "game/board/timing_table.h"
 #include "game/goals/combo_manager.h"
 #include "game/goals/goal_manager.h"
@@ -84,7 +85,7 @@ eng::Co Bolt::CompletedBoltRoutine() {
   float spin = 0.1f;
   const std::vector<Nut*> nuts = completedNuts;
   for (int i = 0; i < static_cast<int>(nuts.size()); ++i) {
-    spin = TimingEntry(BoltManager::Instance()->actionDurationList, i - maxCount + 5, "actionDurationList");
+    spin = TimingEntry(BoltManager::Instance()->actionDurationList, PlaceRow(i, maxCount), "actionDurationList");
     nuts[i]->MoveTheAction(spin, i);
     co_await eng::Wait{0.05};
   }

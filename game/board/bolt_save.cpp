@@ -15,15 +15,13 @@
 #include "game/board/nut.h"
 #include "game/board/nut_pool_manager.h"
 #include "game/board/saved_level_guard.h"
+#include "game/board/shaft_places.h"
 #include "game/board/timing_table.h"
 #include "game/board/unknown_prefs_control.h"
 #include "game/level/bolt_data.h"
 
 namespace cv {
 namespace {
-
-constexpr float kNutStep = 0.15f;
-constexpr float kLowestNutY = -0.24f;
 
 // The hidden flags are written as nuts are hidden and revealed; a hidden nut
 // that leaves its place still hidden (a booster empties or swaps bolts)
@@ -77,8 +75,8 @@ void Bolt::PlaceRestoredNut(Nut* nut) {
   nut->transform()->SetParent(transform());
   const int below = static_cast<int>(activeNuts.size());
   AddNut(nut, true, false, false);
-  nut->targetYValue = below * kNutStep + kLowestNutY;
-  nut->indexDuration = below - maxCount + 5;
+  nut->targetYValue = PlaceHeight(below);
+  nut->indexDuration = PlaceRow(below, maxCount);
   nut->rotationValue = nut->oldRotation =
       TimingEntry(BoltManager::Instance()->rotationValueList, nut->indexDuration, "rotationValueList");
   nut->transform()->SetLocalPosition({0, nut->targetYValue, 0});

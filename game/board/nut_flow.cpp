@@ -5,14 +5,13 @@
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/nut.h"
 #include "game/board/object_rotator.h"
+#include "game/board/shaft_places.h"
 #include "game/board/timing_table.h"
 #include "game/services/audio_manager.h"
 #include "game/services/haptic_manager.h"
 
 namespace cv {
 namespace {
-
-float PlaceHeight(int nutsBelow) { return static_cast<float>(nutsBelow) * 0.15f - 0.24f; }
 
 // The click of a nut arriving on top of a shaft.
 void PlayLanding() {
@@ -35,7 +34,7 @@ eng::Co Nut::GoToTheNeighborBoltRoutine(Bolt* receiver) {
 
   Bolt* giver = activeBolt;
   giver->RemoveNut(this);
-  const int leavingPlace = giver->activeNutsCount - giver->maxCount + 5;
+  const int leavingPlace = PlaceRow(giver->activeNutsCount, giver->maxCount);
   const float shaftTop = giver->topPointEulerYValue;
   oldDuration = TimingEntry(tables->durationList, leavingPlace, "durationList");
   oldRotation = TimingEntry(tables->rotationValueList, leavingPlace, "rotationValueList");
@@ -44,7 +43,7 @@ eng::Co Nut::GoToTheNeighborBoltRoutine(Bolt* receiver) {
 
   activeBolt = receiver;
   const int below = receiver->activeNutsCount;
-  indexDuration = below - receiver->maxCount + 5;
+  indexDuration = PlaceRow(below, receiver->maxCount);
   targetYValue = PlaceHeight(below);
   duration = TimingEntry(tables->durationList, indexDuration, "durationList");
   rotationValue = TimingEntry(tables->rotationValueList, indexDuration, "rotationValueList");

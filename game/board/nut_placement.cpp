@@ -5,9 +5,10 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/board/bolt.h"
 #include "game/board/bolt_manager.h"
-#include "game/board/timing_table.h"
 #include "game/board/nut.h"
 #include "game/board/object_rotator.h"
+#include "game/board/shaft_places.h"
+#include "game/board/timing_table.h"
 #include "game/services/audio_manager.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/remote_manager.h"
@@ -15,9 +16,6 @@
 namespace cv {
 namespace {
 
-constexpr float kNutHeight = 0.15f;
-constexpr float kBottomPlaceY = -0.24f;
-constexpr int kTablePlaces = 5;
 constexpr double kPauseAtTopSeconds = 0.05;
 
 void ClickHome() {
@@ -35,8 +33,8 @@ eng::Co Nut::GoToTheBoltRoutine(Bolt* target) {
   const RemoteManager* remote = RemoteManager::Instance();
   const int below = bolt->activeNutsCount;
   initialEulerY = transform()->LocalEulerAngles().y;
-  targetYValue = static_cast<float>(below) * kNutHeight + kBottomPlaceY;
-  indexDuration = below - bolt->maxCount + kTablePlaces;
+  targetYValue = PlaceHeight(below);
+  indexDuration = PlaceRow(below, bolt->maxCount);
   duration = TimingEntry(tables->durationList, indexDuration, "durationList");
   indexTopDuration = below;
   const int topIndex = remote && remote->secondMode ? topDurationIndexForSecondMode : below;

@@ -5,6 +5,7 @@
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/nut.h"
 #include "game/board/object_rotator.h"
+#include "game/board/shaft_places.h"
 #include "game/board/timing_table.h"
 #include "game/goals/revive_bolt.h"
 #include "game/services/audio_manager.h"
@@ -30,7 +31,7 @@ eng::Co Nut::GoToTheReviveBoltRoutine(ReviveBolt* receiver) {
   Bolt* giver = activeBolt;
   giver->RemoveNut(this);
   activeBolt = nullptr;  // the nut leaves the board for good
-  const int leavingPlace = giver->activeNutsCount - giver->maxCount + 5;
+  const int leavingPlace = PlaceRow(giver->activeNutsCount, giver->maxCount);
   const float shaftTop = giver->topPointEulerYValue;
   oldDuration = TimingEntry(tables->durationList, leavingPlace, "durationList");
   oldRotation = TimingEntry(tables->rotationValueList, leavingPlace, "rotationValueList");
@@ -40,7 +41,7 @@ eng::Co Nut::GoToTheReviveBoltRoutine(ReviveBolt* receiver) {
   // A revive bolt reads its place directly, as a shaft of capacity 5 does.
   const int below = receiver->activeNutsCount;
   indexDuration = below;
-  targetYValue = static_cast<float>(below) * 0.15f - 0.24f;
+  targetYValue = PlaceHeight(below);
   duration = TimingEntry(tables->durationList, below, "durationList");
   rotationValue = TimingEntry(tables->rotationValueList, below, "rotationValueList");
   receiver->AddNut(this);
