@@ -5,6 +5,7 @@
 #include "game/board/bolt.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/level_design.h"
+#include "game/board/level_save_rules.h"
 #include "game/board/nut_control_manager.h"
 #include "game/board/nut_point.h"
 #include "game/economy/life_timer.h"
@@ -16,7 +17,6 @@
 #include "game/screens/pop_up_manager.h"
 #include "game/screens/user_interface.h"
 #include "game/services/analytics_manager.h"
-#include "game/services/remote_manager.h"
 
 namespace cv {
 namespace {
@@ -34,11 +34,6 @@ bool IsLevelBeingLeft() {
   return screen && screen->IsLeavingLevel();
 }
 
-bool LivesSaveTheLevel() {
-  const RemoteManager* remote = RemoteManager::Instance();
-  return remote && remote->lifeSystemLikeHexa;
-}
-
 }  // namespace
 
 void LifeManager::OpenLifeRefill() {
@@ -50,7 +45,7 @@ void LifeManager::OnApplicationFocus(bool hasFocus) {
   if (hasFocus || !IsLevelInPlay()) return;
   const UserInterface* ui = UserInterface::Instance();
   const bool failurePending = ui && ui->failEvent;
-  if (LivesSaveTheLevel()) {
+  if (LevelSaveRules::IsSavingOn()) {
     if (!failurePending) {
       SaveLevelSystem();
     } else if (!IsLevelBeingLeft()) {

@@ -10,8 +10,9 @@ class LifeManager : public eng::Component {
   // Opens the life refill popup while lives are below the maximum.
   void OpenLifeRefill();
   // Saves the level in progress: bolts, the rainbow goal, the spawn
-  // sequence, then the left, centre and right slots.
-  void SaveLevelSystem();
+  // sequence, then the left, centre and right slots. Also what a give-up
+  // keeps with level saving on.
+  static void SaveLevelSystem();
 
   void OnApplicationFocus(bool hasFocus) override;
 

@@ -4,15 +4,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/board/bolt.h"
-#include "game/board/bolt_manager.h"
-#include "game/board/level_design.h"
-#include "game/board/nut_control_manager.h"
-#include "game/board/nut_point.h"
+#include "game/board/level_save_rules.h"
 #include "game/board/touch_handler.h"
+#include "game/economy/life_manager.h"
 #include "game/economy/life_timer_example_controller.h"
-#include "game/goals/goal_manager.h"
-#include "game/goals/goal_nut.h"
 #include "game/level/level_manager.h"
 #include "game/screens/level_started_ui.h"
 #include "game/screens/open_screens.h"
@@ -22,7 +17,6 @@
 #include "game/screens/wobble.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/haptic_manager.h"
-#include "game/services/remote_manager.h"
 
 namespace cv {
 namespace {
@@ -33,19 +27,6 @@ void SpendLife() {
 
 void ClearLevelSave() {
   if (LevelManager* levels = LevelManager::Instance()) levels->ClearPrefsForFailed();
-}
-
-// A level given up with level saving on is kept as when the game loses
-// focus, so the player finds it again.
-void SaveLevelInProgress() {
-  if (const BoltManager* bolts = BoltManager::Instance())
-    for (Bolt* bolt : bolts->activeBolts) bolt->SaveLevel();
-  if (const GoalManager* goals = GoalManager::Instance(); goals && goals->activeRainbowNut)
-    goals->activeRainbowNut->SaveLevelSystem();
-  if (LevelDesign* design = LevelDesign::Instance()) design->SaveLevelSystem();
-  if (const NutControlManager* spawner = NutControlManager::Instance())
-    for (NutPoint* slot : {spawner->leftPoint, spawner->centerPoint, spawner->rightPoint})
-      if (slot) slot->SaveLevelSystem();
 }
 
 }  // namespace
@@ -99,9 +80,10 @@ void AreYouSure::ConfirmRetry() {
 }
 
 void AreYouSure::ConfirmGiveUp() {
-  const RemoteManager* remote = RemoteManager::Instance();
-  if (remote && remote->lifeSystemLikeHexa)
-    SaveLevelInProgress();
+  // A level given up with level saving on is kept as when the game loses
+  // focus, so the player finds it again.
+  if (LevelSaveRules::IsSavingOn())
+    LifeManager::SaveLevelSystem();
   else
     ClearLevelSave();
   AnalyticsManager::Event("giveup_clicked", AnalyticsManager::EventLevel());
