@@ -1,8 +1,6 @@
 #include "game/economy/shop_manager.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/tween/sequence.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +9,7 @@
 #include "game/board/touch_handler.h"
 #include "game/goals/congrat_bar_manager.h"
 #include "game/goals/revive_manager.h"
+#include "game/screens/button_pulse.h"
 #include "game/screens/level_started_ui.h"
 #include "game/screens/open_screens.h"
 #include "game/screens/user_interface.h"
@@ -63,16 +62,7 @@ void ShopManager::Open(bool exitBtnOpen) {
   SendShopEvent("shop_opened");
 }
 
-void ShopManager::OpenExtBtn() {
-  if (!exitBtn) return;
-  exitBtn->interactable = true;
-  exitBtn->gameObject()->SetActive(true);
-  eng::Transform* button = exitBtn->transform();
-  eng::tween::NewSequence()
-      .Append(eng::tween::Scale(button, 1.1f, 0.1).SetEase(eng::Ease::InOutBack))
-      .Append(eng::tween::Scale(button, 1.0f, 0.1).SetEase(eng::Ease::InOutBack))
-      .SetTarget(exitBtn->gameObject());
-}
+void ShopManager::OpenExtBtn() { RevealButton(exitBtn); }
 
 void ShopManager::HideExitButton() {
   CancelInvoke("OpenExtBtn");

@@ -18,6 +18,7 @@
 #include "game/goals/goal_nut.h"
 #include "game/goals/revive_manager.h"
 #include "game/level/level_manager.h"
+#include "game/screens/button_pulse.h"
 #include "game/screens/end_panel_entrance.h"
 #include "game/screens/level_list_value.h"
 #include "game/screens/level_started_ui.h"
@@ -161,14 +162,6 @@ void LevelFailed::ClosePanel() {
   eng::tween::Fade(canvasGroup, 0.0f, 0.2).SetEase(eng::Ease::Linear).OnComplete([] { AskToConfirm(false); });
 }
 
-void LevelFailed::OpenExitBtn() {
-  if (!exitBtn) return;
-  exitBtn->interactable = true;
-  exitBtn->gameObject()->SetActive(true);
-  eng::tween::NewSequence()
-      .Append(eng::tween::Scale(exitBtn->transform(), 1.1f, 0.1).SetEase(eng::Ease::InOutBack))
-      .Append(eng::tween::Scale(exitBtn->transform(), 1.0f, 0.1).SetEase(eng::Ease::InOutBack))
-      .SetTarget(exitBtn->gameObject());
-}
+void LevelFailed::OpenExitBtn() { RevealButton(exitBtn); }
 
 }  // namespace cv

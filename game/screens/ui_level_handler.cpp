@@ -16,6 +16,7 @@
 #include "game/level/level_json.h"
 #include "game/level/level_manager.h"
 #include "game/screens/bottom_menu_handler.h"
+#include "game/screens/button_pulse.h"
 #include "game/screens/level_hexa_content.h"
 #include "game/screens/level_started_ui.h"
 #include "game/screens/pop_up_manager.h"
@@ -44,13 +45,6 @@ std::optional<int> PreviewLevelId(const std::vector<std::string>& texts, size_t 
 
 void FadeTile(LevelHexaContent* tile, float alpha) {
   if (tile && tile->canvasGroup) eng::tween::Fade(tile->canvasGroup, alpha, kTileFadeSeconds);
-}
-
-void Pulse(eng::Transform* target, float peak, double half) {
-  eng::tween::NewSequence()
-      .Append(eng::tween::Scale(target, peak, half).SetEase(Ease::InOutBack))
-      .Append(eng::tween::Scale(target, 1.0f, half).SetEase(Ease::InOutBack))
-      .SetTarget(target->gameObject());
 }
 
 void FadePlayButton(eng::Button* playBtn, eng::Text* playTxt, float alpha) {
@@ -98,7 +92,7 @@ void UILevelHandler::OpenHexaLevels() {
 }
 
 eng::Co UILevelHandler::OpenHexaLevelsRoutine() {
-  if (playBtn) Pulse(playBtn->transform(), 1.1f, 0.1);
+  if (playBtn) PulseScale(playBtn->transform(), 1.1f, 0.1);
   FadePlayButton(playBtn, playTxt, 1.0f);
   if (blueLine) eng::tween::ScaleY(blueLine->transform(), 1.0f, 0.1).SetEase(Ease::Linear);
   co_await Wait(0.1);
@@ -148,7 +142,7 @@ void UILevelHandler::PlayBtn() {
   }
   if (playBtn) {
     playBtn->interactable = false;
-    Pulse(playBtn->transform(), 1.1f, 0.1);
+    PulseScale(playBtn->transform(), 1.1f, 0.1);
   }
   if (BottomMenuHandler* menu = BottomMenuHandler::Instance()) menu->Close();
   isShake = false;
