@@ -31,11 +31,6 @@ Popup* OpenPopup() {
   return popup && popup->isOpen ? popup : nullptr;
 }
 
-void ShowInWidget(const std::string& text) {
-  if (LifeTimerExampleController* widget = LifeTimerExampleController::Instance(); widget && widget->txtTimer)
-    widget->txtTimer->text = text;
-}
-
 // At most one open popup shows the countdown, the out-of-lives one first.
 void ShowInOpenPopup(const std::string& text) {
   if (OutOfLives* outOfLives = OpenPopup<OutOfLives>()) {
@@ -147,9 +142,9 @@ void LifeTimer::OnTimerUpdate(double timePassed) {
   const LifeTimerStatics& statics = Statics();
   const float remaining =
       static_cast<float>(SecondsPassedPerLife()) - statics._secondsPassedModulo - static_cast<float>(timePassed);
+  // The lives widget shows it through TimerUpdated.
   const std::string text = FormatRemaining(remaining);
   Statics().TimerUpdated.Raise(text);
-  ShowInWidget(text);
   ShowInOpenPopup(text);
 }
 
