@@ -25,7 +25,6 @@ constexpr float kDimAlpha = 0.7f;
 constexpr double kExitButtonDelay = 2.0;
 constexpr int kLivesBought = 5;
 constexpr const char* kRewardedPlacement = "rw_life_refilled";
-constexpr const char* kFull = "MAX";
 
 int Price() {
   const RemoteManager* remote = RemoteManager::Instance();
@@ -109,7 +108,7 @@ void LifePopup::BuyPressed() {
   RefillHearts();
   LifeTimer::Cancel();
   ShowFullInWidget();
-  if (timerTxt) timerTxt->text = kFull;
+  if (timerTxt) timerTxt->text = LifeTimer::kFullText;
   SendPurchaseEvents();
   Close();
 }
@@ -151,7 +150,7 @@ void LifePopup::TakeRewardedLife() {
   if (atMax) {
     LifeTimer::Cancel();
     ShowFullInWidget();
-    if (timerTxt) timerTxt->text = kFull;
+    if (timerTxt) timerTxt->text = LifeTimer::kFullText;
   }
   OnRewardedLife(atMax);
 }

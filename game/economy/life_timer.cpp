@@ -19,7 +19,6 @@
 namespace cv {
 namespace {
 
-constexpr const char* kFull = "MAX";
 constexpr double kTicksPerMinute = 60.0 * eng::kTicksPerSecond;
 
 eng::Prefs& Prefs() { return eng::Engine::Current().GetPrefs(); }
@@ -174,7 +173,7 @@ void LifeTimer::ShowFullInOpenPopups() {
   for (LifePopup* popup :
        {static_cast<LifePopup*>(OpenPopup<LifeRefill>()), static_cast<LifePopup*>(OpenPopup<OutOfLives>())}) {
     if (!popup) continue;
-    if (popup->timerTxt) popup->timerTxt->text = kFull;
+    if (popup->timerTxt) popup->timerTxt->text = LifeTimer::kFullText;
     if (widget) widget->HidePlus();
   }
 }

@@ -23,6 +23,9 @@ class LifeTimer {
  public:
   static constexpr const char* kCurrentLifeCountKey = "CurrentLifeCount";
   static constexpr const char* kNewLifeTimerStartTimeKey = "NewLifeTimerStartTime";
+  // What the widget and the popups show instead of the countdown while the
+  // lives are full.
+  static constexpr const char* kFullText = "MAX";
 
   static LifeTimerStatics& Statics();
 

@@ -10,9 +10,6 @@
 #include "game/services/analytics_manager.h"
 
 namespace cv {
-namespace {
-constexpr const char* kFull = "MAX";
-}  // namespace
 
 void LifeTimerExampleController::OnStartEvent() {
   if (LifeTimer::CurrentLifeCount() < LifeTimer::MaxLifeCount()) {
@@ -21,7 +18,7 @@ void LifeTimerExampleController::OnStartEvent() {
     LifeTimer::Start();
     ShowPlus();
   } else {
-    if (txtTimer) txtTimer->text = kFull;
+    if (txtTimer) txtTimer->text = LifeTimer::kFullText;
     HidePlus();
   }
   ShowCount();
@@ -39,7 +36,7 @@ void LifeTimerExampleController::OnDestroyEvent() {
 
 void LifeTimerExampleController::OnLifeAdded() {
   if (LifeTimer::CurrentLifeCount() >= LifeTimer::MaxLifeCount()) {
-    if (txtTimer) txtTimer->text = kFull;
+    if (txtTimer) txtTimer->text = LifeTimer::kFullText;
     HidePlus();
   }
   ShowCount();
@@ -61,14 +58,14 @@ void LifeTimerExampleController::AddLife() {
   LifeTimer::SetCurrentLifeCount(count);
   if (count >= max) {
     LifeTimer::Cancel();
-    if (txtTimer) txtTimer->text = kFull;
+    if (txtTimer) txtTimer->text = LifeTimer::kFullText;
     HidePlus();
   }
   ShowCount();
 }
 
 void LifeTimerExampleController::SetFull() {
-  if (txtTimer) txtTimer->text = kFull;
+  if (txtTimer) txtTimer->text = LifeTimer::kFullText;
   ShowCount();
   HidePlus();
 }
