@@ -97,8 +97,7 @@ int RunLive(const DesktopOptions& options, Window& w, const std::atomic<bool>& s
     if (const std::string problem = game.Screenshot(*options.screenshot); !problem.empty()) code = Fail(problem);
   }
   if (options.stateOut) {
-    eng::Engine& engine = game.GetEngine();
-    const nlohmann::json state = sim::DescribeState(engine, game.SecondsSinceLaunch(), engine.Wall().NowTicks());
+    const nlohmann::json state = sim::DescribeState(game.GetEngine(), game.SecondsSinceLaunch());
     if (!WriteState(*options.stateOut, state)) code = Fail("cannot write the state to " + options.stateOut->string());
   }
   game.Quit();

@@ -46,13 +46,13 @@ nlohmann::json PrefsAsJson(const std::map<std::string, eng::PrefValue>& prefs) {
 }
 
 nlohmann::json DescribeState(eng::AppHost& platform) {
-  return DescribeState(platform.GetEngine(), platform.SecondsSinceLaunch(), platform.WallTicks());
+  return DescribeState(platform.GetEngine(), platform.SecondsSinceLaunch());
 }
 
-nlohmann::json DescribeState(eng::Engine& engine, double seconds, int64_t wallTicks) {
+nlohmann::json DescribeState(eng::Engine& engine, double seconds) {
   nlohmann::json state = {
       {"t", seconds},
-      {"clock", eng::FormatIsoLocal(wallTicks)},
+      {"clock", eng::FormatIsoLocal(engine.Wall().NowTicks())},
       {"screens", nlohmann::json::array()},
       {"events", nlohmann::json::array()},
       {"prefs", PrefsAsJson(engine.GetPrefs().All())},

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,9 +17,9 @@ namespace sim {
 // and the game's fields (never of t, clock, screens or events, which differ
 // between equal boards).
 nlohmann::json DescribeState(eng::AppHost& platform);
-// The same for a game on any platform: `seconds` since the launch and the
-// wall clock's ticks are the platform's to say.
-nlohmann::json DescribeState(eng::Engine& engine, double seconds, int64_t wallTicks);
+// The same for a game on any platform: `seconds` since the launch is the
+// platform's to say; the clock is the engine's wall clock.
+nlohmann::json DescribeState(eng::Engine& engine, double seconds);
 
 // Every stored preference: integers and floats as JSON numbers (a float in
 // the shortest decimal that reads back as the same float), texts as strings.

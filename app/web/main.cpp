@@ -43,8 +43,7 @@ const char* Keep(std::string text) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* corvalle_state_json() {
-  eng::Engine& engine = platform->GetEngine();
-  return Keep(sim::DescribeState(engine, platform->SecondsSinceLaunch(), engine.Wall().NowTicks()).dump());
+  return Keep(sim::DescribeState(platform->GetEngine(), platform->SecondsSinceLaunch()).dump());
 }
 
 EMSCRIPTEN_KEEPALIVE int corvalle_frames_drawn() { return static_cast<int>(platform->FramesDrawn()); }
