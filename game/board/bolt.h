@@ -153,6 +153,12 @@ class Bolt : public eng::Component {
   bool ChoosePartner();  // false when the rule must stop at once
   void ConsiderCandidate(Bolt* neighbor);
   bool PartnerGives(float ownRate) const;
+  // Seconds until the last nut sent off (null: none) has landed, its hop
+  // taking `jumpSeconds`.
+  static double SettleSeconds(const Nut* lastMoved, float jumpSeconds);
+  // Once nuts have left this bolt for `receiver` (null: no partner), both
+  // take part in the neighbour flow again.
+  void ResumeFlowAfterTransfer(Bolt* receiver);
 };
 
 }  // namespace cv

@@ -309,15 +309,18 @@ eng::Co Bolt::GoToTheNeighborBoltRoutine() {
     co_await eng::Wait{0.1};
   }
 
-  if (lastMoved) {
-    const float landing = TimingEntry(BoltManager::Instance()->durationList, lastMoved->indexDuration, "durationList");
-    co_await eng::Wait{landing + lastMoved->oldDuration + DurationAndRotationHandler::Instance()->jumpDuration + 0.05};
-  } else {
-    co_await eng::Wait{0.1};
-  }
+  co_await eng::Wait{SettleSeconds(lastMoved, DurationAndRotationHandler::Instance()->jumpDuration)};
+  ResumeFlowAfterTransfer(markedReceiver);
+}
 
+double Bolt::SettleSeconds(const Nut* lastMoved, float jumpSeconds) {
+  if (!lastMoved) return 0.1;
+  const float landing = TimingEntry(BoltManager::Instance()->durationList, lastMoved->indexDuration, "durationList");
+  return landing + lastMoved->oldDuration + jumpSeconds + 0.05;
+}
+
+void Bolt::ResumeFlowAfterTransfer(Bolt* receiver) {
   isItContinuous = false;
-  Bolt* receiver = markedReceiver;
   if (!receiver) {
     NeighborControl();
   } else if (!isItNeighborControl) {

@@ -1,9 +1,7 @@
 #include "engine/scene/game_object.h"
 #include "game/board/bolt.h"
-#include "game/board/bolt_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/nut.h"
-#include "game/board/timing_table.h"
 #include "game/goals/revive_bolt.h"
 
 namespace cv {
@@ -29,31 +27,10 @@ eng::Co Bolt::GoToTheReviveBoltRoutine(ReviveBolt* reviveBolt) {
     co_await eng::Wait{0.1};
   }
 
-  if (lastMoved) {
-    const float landing = TimingEntry(BoltManager::Instance()->durationList, lastMoved->indexDuration, "durationList");
-    co_await eng::Wait{landing + lastMoved->oldDuration +
-                       DurationAndRotationHandler::Instance()->reviveJumpDuration + 0.05};
-  } else {
-    co_await eng::Wait{0.1};
-  }
-
+  co_await eng::Wait{SettleSeconds(lastMoved, DurationAndRotationHandler::Instance()->reviveJumpDuration)};
   // The emptied bolt takes part in the neighbour flow again, as after a
   // transfer of its own.
-  isItContinuous = false;
-  Bolt* neighbor = neighborBolt;
-  if (!neighbor) {
-    NeighborControl();
-  } else if (!isItNeighborControl) {
-    neighbor->isItContinuous = false;
-    neighbor->NeighborControl();
-    NeighborControl();
-  } else if (isItNeighborControl == neighbor) {
-    neighbor->isItContinuous = false;
-    neighbor->NeighborControl();
-    neighbor->isItNeighborControl = isItNeighborControl;
-  } else {
-    NeighborControl();
-  }
+  ResumeFlowAfterTransfer(neighborBolt);
 }
 
 }  // namespace cv
