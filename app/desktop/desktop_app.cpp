@@ -32,7 +32,7 @@ int Fail(const std::string& message) {
 // Writes the state as one JSON line, as the simulator prints it.
 bool WriteState(const std::filesystem::path& file, const nlohmann::json& state) {
   std::ofstream out(file);
-  out << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  out << sim::StateLine(state) << "\n";
   return static_cast<bool>(out);
 }
 

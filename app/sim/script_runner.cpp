@@ -213,7 +213,7 @@ RunOutcome ScriptRunner::Execute(const ScreenshotCommand& command) {
 
 RunOutcome ScriptRunner::Execute(const StateCommand&) {
   if (auto refused = NeedsGame("state")) return *refused;
-  out_ << DescribeState(*platform_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+  out_ << StateLine(DescribeState(*platform_)) << std::endl;
   return Ok();
 }
 

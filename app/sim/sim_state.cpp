@@ -62,4 +62,8 @@ nlohmann::json DescribeState(eng::Engine& engine, double seconds) {
   return state;
 }
 
+std::string StateLine(const nlohmann::json& state) {
+  return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace sim

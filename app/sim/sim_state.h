@@ -20,6 +20,9 @@ nlohmann::json DescribeState(eng::AppHost& platform);
 // The same for a game on any platform: `seconds` since the launch is the
 // platform's to say; the clock is the engine's wall clock.
 nlohmann::json DescribeState(eng::Engine& engine, double seconds);
+// A state as the simulator prints it: one line of JSON, any text that is not
+// UTF-8 replaced rather than refused.
+std::string StateLine(const nlohmann::json& state);
 
 // Every stored preference: integers and floats as JSON numbers (a float in
 // the shortest decimal that reads back as the same float), texts as strings.
