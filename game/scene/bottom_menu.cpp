@@ -31,9 +31,7 @@ eng::Button* NewTab(const std::string& handler, eng::Transform* bar, float x) {
 }
 
 eng::RectTransform* NewTabIcon(const std::string& name, eng::Transform* tab, const char* sprite, float y) {
-  eng::Image* icon = NewImage(name, tab, kIconSize, {0, y}, NewSprite(sprite));
-  icon->raycastTarget = false;
-  return icon->GetComponent<eng::RectTransform>();
+  return NewDecor(name, tab, kIconSize, {0, y}, sprite)->GetComponent<eng::RectTransform>();
 }
 
 void BuildTabs(BottomMenuHandler* menu, eng::Transform* bar) {
@@ -46,8 +44,7 @@ void BuildTabs(BottomMenuHandler* menu, eng::Transform* bar) {
   homeTab->onClick.AddListener([menu] { menu->HomePressed(); });
   menu->homeBottom = homeTab->gameObject()->AddComponent<HomeBottom>();
   eng::Image* highlight =
-      NewImage("BottomMenuHandler.selectedImg", homeTab->transform(), {300, 210}, {0, 0}, NewSprite("panel_button"));
-  highlight->raycastTarget = false;
+      NewDecor("BottomMenuHandler.selectedImg", homeTab->transform(), {300, 210}, {0, 0}, "panel_button");
   menu->selectedImg = highlight->GetComponent<eng::RectTransform>();
   menu->homeBottom->homeImg = NewTabIcon("HomeBottom.homeImg", homeTab->transform(), "icon_home", kChosenHomeIconY);
 

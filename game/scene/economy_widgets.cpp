@@ -24,12 +24,6 @@ constexpr eng::Vec2 kReadingSize{170, 90};
 // to keep clear of it.
 constexpr float kTimerX = 30;
 
-eng::Image* Decor(const char* name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 at, const char* imageId) {
-  eng::Image* image = NewImage(name, parent, size, at, NewSprite(imageId));
-  image->raycastTarget = false;
-  return image;
-}
-
 void BuildCoinCounter(eng::RectTransform* group) {
   eng::Button* button =
       NewButton("CoinManager.OpenShop", group->transform(), kWidgetSize, {0, 0}, NewSprite("panel_bar"));
@@ -37,7 +31,7 @@ void BuildCoinCounter(eng::RectTransform* group) {
   button->onClick.AddListener([coins = eng::Ref(coins)] {
     if (coins) coins->OpenShop();
   });
-  Decor("CoinManager.icon", button->transform(), kIconSize, {kIconX, 0}, "icon_coin");
+  NewDecor("CoinManager.icon", button->transform(), kIconSize, {kIconX, 0}, "icon_coin");
   coins->coinTxt = NewText("CoinManager.coinTxt", button->transform(), kReadingSize, {kReadingX, 0}, "0", 56);
 }
 
@@ -50,13 +44,13 @@ void BuildLivesWidget(eng::RectTransform* group) {
     if (lifeManager) lifeManager->OpenLifeRefill();
   });
   eng::Image* heart =
-      Decor("LifeTimerExampleController.heart", button->transform(), kIconSize, {kIconX, 0}, "icon_heart");
+      NewDecor("LifeTimerExampleController.heart", button->transform(), kIconSize, {kIconX, 0}, "icon_heart");
   lives->txtLifes = NewText("LifeTimerExampleController.txtLifes", heart->transform(), kIconSize, {0, 0}, "5", 48);
   lives->txtLifes->color = eng::Color::White;
   lives->txtTimer =
       NewText("LifeTimerExampleController.txtTimer", button->transform(), kReadingSize, {kTimerX, 0}, "MAX", 48);
-  lives->plusImg =
-      Decor("LifeTimerExampleController.plusImg", button->transform(), {60, 60}, {kWidgetSize.x / 2, 0}, "icon_plus");
+  lives->plusImg = NewDecor("LifeTimerExampleController.plusImg", button->transform(), {60, 60}, {kWidgetSize.x / 2, 0},
+                            "icon_plus");
 }
 
 }  // namespace

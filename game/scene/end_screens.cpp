@@ -59,12 +59,6 @@ eng::Text* Label(const std::string& name, eng::Transform* parent, eng::Vec2 size
   return label;
 }
 
-eng::Image* Decor(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 at, const char* imageId) {
-  eng::Image* image = NewImage(name, parent, size, at, NewSprite(imageId));
-  image->raycastTarget = false;
-  return image;
-}
-
 // A full-screen panel, hidden, faded out, with a dimmed backdrop and the
 // body the entrance animates.
 template <class Screen>
@@ -80,22 +74,22 @@ Screen* NewEndScreen(eng::Transform* canvas, const std::string& name, const char
   backdrop->color = {0, 0, 0, 0.6f};
   body = NewRect(name + "." + bodyField, root->transform(), kBodySize, {0, kRestingY}, kBottom);
   body->transform()->SetLocalScale(eng::Vec3{kRestingScale});
-  Decor(name + ".panel", body->transform(), kBodySize, {0, 0}, "panel_rounded");
+  NewDecor(name + ".panel", body->transform(), kBodySize, {0, 0}, "panel_rounded");
   root->gameObject()->SetActive(false);
   return screen;
 }
 
 void BuildCompletedCoins(LevelCompleted* screen, eng::Transform* body) {
-  screen->coinImg = Decor("LevelCompleted.coinImg", body, kAmountIconSize, {-110, kAmountY}, "icon_coin");
+  screen->coinImg = NewDecor("LevelCompleted.coinImg", body, kAmountIconSize, {-110, kAmountY}, "icon_coin");
   screen->coinValueTxt = Label("LevelCompleted.coinValueTxt", body, {260, 120}, {60, kAmountY}, "100", 96);
-  screen->happyEmoji = Decor("LevelCompleted.happyEmoji", body, {220, 220}, {0, kAmountY}, "icon_star");
+  screen->happyEmoji = NewDecor("LevelCompleted.happyEmoji", body, {220, 220}, {0, kAmountY}, "icon_star");
   screen->happyEmoji->color.a = 0;
   screen->happyEmoji->gameObject()->SetActive(false);
   // The coins hop out from the coin icon, so their first hop is an offset from it.
   eng::RectTransform* source = NewRect("LevelCompleted.coinSource", body, {0, 0}, {-110, kAmountY});
   for (int i = 0; i < kFlyingCoins; ++i) {
-    eng::Image* image = Decor("LevelCompleted.collectCoinImages[" + std::to_string(i) + "]", source->transform(),
-                              {90, 90}, {0, 0}, "icon_coin");
+    eng::Image* image = NewDecor("LevelCompleted.collectCoinImages[" + std::to_string(i) + "]", source->transform(),
+                                 {90, 90}, {0, 0}, "icon_coin");
     auto* coin = image->gameObject()->AddComponent<CollectCoin>();
     coin->rectTransform = image->rectTransform();
     image->gameObject()->SetActive(false);
@@ -113,7 +107,7 @@ LevelCompleted* BuildLevelCompleted(eng::Transform* canvas) {
   BuildCompletedCoins(screen, at);
 
   screen->rwBtn = NewButton("LevelCompleted.rwBtn", at, kWideButton, {0, kFirstButtonY}, NewSprite("panel_button"));
-  Decor("LevelCompleted.rwIcon", screen->rwBtn->transform(), {90, 90}, {-125, 0}, "icon_play");
+  NewDecor("LevelCompleted.rwIcon", screen->rwBtn->transform(), {90, 90}, {-125, 0}, "icon_play");
   screen->getCoinTxt =
       Label("LevelCompleted.getCoinTxt", screen->rwBtn->transform(), {340, 110}, {60, 0}, "Get 100", 64);
   // The caption belongs to the doubling button: it rocks and fades with it.
@@ -135,14 +129,13 @@ LevelFailed* BuildLevelFailed(eng::Transform* canvas) {
   eng::Transform* at = body->transform();
   screen->lvlText = Label("LevelFailed.lvlText", at, {760, 120}, {0, kLevelY}, "LEVEL 1", 88);
   Label("LevelFailed.title", at, {760, 90}, {0, kTitleY}, "Out of moves", 64);
-  screen->rainbowImage =
-      Decor("LevelFailed.rainbowImage", at, kAmountIconSize, {-90, kAmountY}, "goal_nut_rainbow");
+  screen->rainbowImage = NewDecor("LevelFailed.rainbowImage", at, kAmountIconSize, {-90, kAmountY}, "goal_nut_rainbow");
   screen->stillCoinTxt = Label("LevelFailed.stillCoinTxt", at, {200, 120}, {70, kAmountY}, "0", 96);
 
   Label("LevelFailed.reviveLabel", at, {700, 70}, {0, kCaptionY}, "Keep playing", 44)->color = kCaptionColour;
   screen->reviveBtn =
       NewButton("LevelFailed.reviveBtn", at, kWideButton, {0, kFirstButtonY}, NewSprite("panel_button"));
-  Decor("LevelFailed.reviveIcon", screen->reviveBtn->transform(), {90, 90}, {-90, 0}, "icon_coin");
+  NewDecor("LevelFailed.reviveIcon", screen->reviveBtn->transform(), {90, 90}, {-90, 0}, "icon_coin");
   screen->reviveCoinCountTxt =
       Label("LevelFailed.reviveCoinCountTxt", screen->reviveBtn->transform(), {240, 110}, {60, 0}, "100", 64);
   screen->retryBtn =
@@ -159,13 +152,13 @@ LevelFailed* BuildLevelFailed(eng::Transform* canvas) {
 AreYouSure* BuildAreYouSure() {
   eng::Canvas* canvas = NewScreenCanvas("Confirmation", kConfirmationSortingOrder);
   eng::RectTransform* root = NewRect("AreYouSure", canvas->transform(), {860, 900}, {0, 0});
-  Decor("AreYouSure.panel", root->transform(), {860, 900}, {0, 0}, "panel_rounded");
+  NewDecor("AreYouSure.panel", root->transform(), {860, 900}, {0, 0}, "panel_rounded");
   auto* popup = root->gameObject()->AddComponent<AreYouSure>();
   popup->canvasGroup = root->gameObject()->AddComponent<eng::CanvasGroup>();
   popup->canvasGroup->alpha = 0;
   eng::Transform* at = root->transform();
   Label("AreYouSure.title", at, {760, 110}, {0, 330}, "Are you sure?", 76);
-  popup->heart = Decor("AreYouSure.heart", at, {240, 240}, {0, 110}, "icon_heart");
+  popup->heart = NewDecor("AreYouSure.heart", at, {240, 240}, {0, 110}, "icon_heart");
   Label("AreYouSure.text", at, {760, 80}, {0, -80}, "You will lose a life", 52);
   eng::Button* ok = NewButton("AreYouSure.OkPressed", at, {500, 160}, {0, -270}, NewSprite("panel_button"));
   Label("AreYouSure.okLabel", ok->transform(), {440, 110}, {0, 0}, "OK", 68);

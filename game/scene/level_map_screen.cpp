@@ -49,8 +49,7 @@ LevelHexaContent* BuildTile(eng::Transform* map, int i) {
   tile->image = NewImage(name + ".image", root->transform(), kTileSize, {0, 0}, tile->UnNormalPlayableSprite);
   auto* spin = tile->image->gameObject()->AddComponent<eng::Button>();
   spin->onClick.AddListener([tile] { tile->DoSomething(); });
-  tile->hardImage = NewImage(name + ".hardImage", root->transform(), {80, 80}, {0, 86}, NewSprite("map_hard_marker"));
-  tile->hardImage->raycastTarget = false;
+  tile->hardImage = NewDecor(name + ".hardImage", root->transform(), {80, 80}, {0, 86}, "map_hard_marker");
   tile->hardImage->gameObject()->SetActive(false);
   tile->lvlText = NewText(name + ".lvlText", root->transform(), {180, 90}, {0, 0}, "", 64);
   tile->lvlText->color = eng::Color::White;

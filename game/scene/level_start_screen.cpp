@@ -60,9 +60,7 @@ void BuildCongratBar(eng::RectTransform* congratBar) {
   manager->filledImg->type = eng::ImageType::Filled;
   manager->filledImg->fillAmount = 0.2f;
   manager->filledImg->raycastTarget = false;
-  NewImage("CongratBarManager.frame", manager->filledImg->transform(), {260, 44}, {0, 0},
-           NewSprite("congrat_bar_frame"))
-      ->raycastTarget = false;
+  NewDecor("CongratBarManager.frame", manager->filledImg->transform(), {260, 44}, {0, 0}, "congrat_bar_frame");
 }
 
 void BuildLevelLabels(LevelStartedUi* screen, eng::Transform* bar) {

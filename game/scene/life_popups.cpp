@@ -35,12 +35,6 @@ constexpr float kButtonIconX = -95;
 constexpr float kButtonReadingX = 35;
 constexpr eng::Color kCaptionColour{0.27f, 0.3f, 0.42f, 1};
 
-eng::Image* Decor(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 at, const char* imageId) {
-  eng::Image* image = NewImage(name, parent, size, at, NewSprite(imageId));
-  image->raycastTarget = false;
-  return image;
-}
-
 // The panel, the widgets both popups have, and their buttons' handlers.
 template <class Popup>
 Popup* BuildPanel(eng::Transform* canvas, const std::string& name, const char* title) {
@@ -55,11 +49,11 @@ Popup* BuildPanel(eng::Transform* canvas, const std::string& name, const char* t
   popup->timerTxt = NewText(name + ".timerTxt", at, {500, 100}, {0, kTimerY}, "MAX", 72);
 
   popup->buyBtn = NewButton(name + ".buyBtn", at, kButtonSize, {-kButtonsX, kButtonsY}, NewSprite("panel_button"));
-  Decor(name + ".coinIcon", popup->buyBtn->transform(), {90, 90}, {kButtonIconX, 0}, "icon_coin");
+  NewDecor(name + ".coinIcon", popup->buyBtn->transform(), {90, 90}, {kButtonIconX, 0}, "icon_coin");
   popup->coinTxt =
       NewText(name + ".coinTxt", popup->buyBtn->transform(), {200, 100}, {kButtonReadingX, 0}, "275", 60);
   popup->rwBtn = NewButton(name + ".rwBtn", at, kButtonSize, {kButtonsX, kButtonsY}, NewSprite("panel_button"));
-  Decor(name + ".rwIcon", popup->rwBtn->transform(), {90, 90}, {kButtonIconX, 0}, "icon_play");
+  NewDecor(name + ".rwIcon", popup->rwBtn->transform(), {90, 90}, {kButtonIconX, 0}, "icon_play");
   NewText(name + ".rwLabel", popup->rwBtn->transform(), {200, 100}, {kButtonReadingX, 0}, "+1", 60);
   popup->exitBtn = NewButton(name + ".exitBtn", at, {120, 120}, {kPanelSize.x / 2 - 50, kPanelSize.y / 2 - 50},
                              NewSprite("icon_close"));
@@ -84,14 +78,14 @@ void BuildHearts(OutOfLives* popup) {
   popup->heartSprite = NewSprite("icon_heart");
   for (int i = 0; i < 5; ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * kHeartSpacing;
-    popup->liveImages.push_back(Decor("OutOfLives.liveImages[" + std::to_string(i) + "]", popup->transform(),
-                                      kHeartSize, {x, kHeartsY}, "icon_heart_empty"));
+    popup->liveImages.push_back(NewDecor("OutOfLives.liveImages[" + std::to_string(i) + "]", popup->transform(),
+                                         kHeartSize, {x, kHeartsY}, "icon_heart_empty"));
   }
 }
 
 // The refill popup is opened with lives short of full: one big heart.
 void BuildRefillHeart(LifeRefill* popup) {
-  Decor("LifeRefill.heart", popup->transform(), kBigHeartSize, {0, kHeartsY}, "icon_heart");
+  NewDecor("LifeRefill.heart", popup->transform(), kBigHeartSize, {0, kHeartsY}, "icon_heart");
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ eng::Image* NewImage(const std::string& name, eng::Transform* parent, eng::Vec2 
   return image;
 }
 
+eng::Image* NewDecor(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 position,
+                     const std::string& imageId) {
+  eng::Image* image = NewImage(name, parent, size, position, NewSprite(imageId));
+  image->raycastTarget = false;
+  return image;
+}
+
 eng::Text* NewText(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 position,
                    const std::string& text, float fontSize, Anchor anchor) {
   auto* label = NewRect(name, parent, size, position, anchor)->gameObject()->AddComponent<eng::Text>();

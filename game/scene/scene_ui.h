@@ -45,6 +45,9 @@ eng::Image* NewImage(const std::string& name, eng::Transform* parent, eng::Vec2 
                      const eng::SpritePtr& sprite, Anchor anchor = kCentre);
 eng::Text* NewText(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 position,
                    const std::string& text, float fontSize, Anchor anchor = kCentre);
+// An image only to be seen: taps go to what lies under it.
+eng::Image* NewDecor(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 position,
+                     const std::string& imageId);
 // An image that takes taps.
 eng::Button* NewButton(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 position,
                        const eng::SpritePtr& sprite, Anchor anchor = kCentre);

@@ -20,9 +20,7 @@ void BuildWaitSpinner(PopUpManager* popups) {
   shade->color = {0, 0, 0, 0.5f};
   wait->canvasGroup = panel->gameObject()->AddComponent<eng::CanvasGroup>();
   wait->canvasGroup->alpha = 0;
-  wait->waitingImg =
-      NewImage("WaitManager.waitingImg", panel->transform(), {200, 200}, {0, 0}, NewSprite("icon_settings"));
-  wait->waitingImg->raycastTarget = false;
+  wait->waitingImg = NewDecor("WaitManager.waitingImg", panel->transform(), {200, 200}, {0, 0}, "icon_settings");
   panel->gameObject()->SetActive(false);
   popups->waitManager = wait;
 }
