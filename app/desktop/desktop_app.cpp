@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/sim/content_options.h"
 #include "app/sim/script_runner.h"
 #include "app/sim/sim_state.h"
 #include "engine/app/engine.h"
@@ -64,23 +65,13 @@ int RunScript(const DesktopOptions& options, Window& w, const std::atomic<bool>&
   return outcome.exitCode;
 }
 
-// The shipped remote values under --remote-config, as the simulator lays them.
-bool RemoteBase(const DesktopOptions& options, const cv::GameContent& content, eng::RemoteValues& remote) {
-  remote.OverlayFile(content.remoteConfigFile);
-  return !options.remoteConfig || remote.OverlayFile(*options.remoteConfig);
-}
-
 int RunLive(const DesktopOptions& options, Window& w, const std::atomic<bool>& stop,
             std::chrono::steady_clock::time_point processStart) {
   cv::GameContent content = cv::GameContent::Shipped();
-  if (options.levelsDir) {
-    if (!std::filesystem::is_directory(*options.levelsDir))
-      return Fail("--levels " + options.levelsDir->string() + ": no such folder");
-    content.levelsDir = *options.levelsDir;
-  }
   eng::RemoteValues remote;
-  if (!RemoteBase(options, content, remote))
-    return Fail("--remote-config " + options.remoteConfig->string() + ": not a readable JSON object");
+  if (const std::string problem = sim::ApplyContentOptions(options.levelsDir, options.remoteConfig, content, remote);
+      !problem.empty())
+    return Fail(problem);
   const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : DataFolder();
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/sim/content_options.h"
 #include "app/sim/script_parser.h"
 #include "app/sim/script_target.h"
 #include "app/sim/sim_state.h"
@@ -43,15 +44,8 @@ RunOutcome ScriptRunner::SetUp(const SimOptions& options, const HostMaker& makeH
   }
   if (makeHost) platform_ = makeHost(dataDir_);
   if (!platform_) platform_ = std::make_unique<eng::HeadlessPlatform>(dataDir_);
-  if (options.levelsDir) {
-    if (!std::filesystem::is_directory(*options.levelsDir))
-      return Failure("--levels " + options.levelsDir->string() + ": no such folder");
-    content_.levelsDir = *options.levelsDir;
-  }
-  remoteBase_.OverlayFile(content_.remoteConfigFile);
-  if (options.remoteConfig && !remoteBase_.OverlayFile(*options.remoteConfig))
-    return Failure("--remote-config " + options.remoteConfig->string() + ": not a readable JSON object");
-  return Ok();
+  std::string problem = ApplyContentOptions(options.levelsDir, options.remoteConfig, content_, remoteBase_);
+  return problem.empty() ? Ok() : Failure(std::move(problem));
 }
 
 RunOutcome ScriptRunner::Run(std::istream& script) {
