@@ -74,6 +74,15 @@ class Nut : public eng::Component {
   eng::Co GoToTheNeighborBoltRoutine(Bolt* bolt);
   eng::Co GoToTheReviveBoltRoutine(ReviveBolt* bolt);
   eng::Co GoToTheNeighborBoltForSwapRoutine(Bolt* bolt);
+
+  // The click of a nut arriving on top of a shaft.
+  static void PlayLanding();
+  // Takes the nut off its bolt and reads the unscrewing of the place it
+  // leaves; gives the height of that shaft's top.
+  float LeaveBolt();
+  // Unscrews up to `shaftTop`, then hops onto the top of `receiver`'s shaft,
+  // at `receiverTop`, in `jumpSeconds`.
+  void HopOnto(eng::Component* receiver, float shaftTop, float receiverTop, float jumpSeconds);
 };
 
 }  // namespace cv

@@ -11,15 +11,39 @@
 #include "game/services/haptic_manager.h"
 
 namespace cv {
-namespace {
 
-// The click of a nut arriving on top of a shaft.
-void PlayLanding() {
+void Nut::PlayLanding() {
   if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayLight();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayNutClick();
 }
 
-}  // namespace
+float Nut::LeaveBolt() {
+  const BoltManager* tables = BoltManager::Instance();
+  Bolt* giver = activeBolt;
+  giver->RemoveNut(this);
+  const int leavingPlace = PlaceRow(giver->activeNutsCount, giver->maxCount);
+  oldDuration = TimingEntry(tables->durationList, leavingPlace, "durationList");
+  oldRotation = TimingEntry(tables->rotationValueList, leavingPlace, "rotationValueList");
+  indexTopDuration = leavingPlace;
+  durationTop = TimingEntry(tables->durationTopReverseList, leavingPlace, "durationTopReverseList");
+  return giver->topPointEulerYValue;
+}
+
+void Nut::HopOnto(eng::Component* receiver, float shaftTop, float receiverTop, float jumpSeconds) {
+  objectRotator->StartRotation(1, -oldRotation, oldDuration, true);
+  const eng::Vec3 here = transform()->LocalPosition();
+  eng::tween::LocalMove(transform(), {here.x, shaftTop, here.z}, oldDuration)
+      .SetEase(eng::Ease::Linear)
+      .OnComplete([this, shaft = eng::Ref<eng::Component>(receiver), receiverTop, jumpSeconds] {
+        if (!shaft) return;
+        transform()->SetParent(shaft->transform(), true);
+        const float z = transform()->LocalEulerAngles().z;
+        eng::tween::LocalRotate(transform(), {0, 0, z + 180}, jumpSeconds).SetEase(eng::Ease::Linear);
+        eng::tween::LocalJump(transform(), {0, receiverTop, 0}, 0.2f, 1, jumpSeconds)
+            .SetEase(eng::Ease::Linear)
+            .OnComplete(PlayLanding);
+      });
+}
 
 void Nut::GoToTheNeighborBolt(Bolt* bolt) {
   if (!isDefaultMat) ChangeMat();
@@ -32,15 +56,7 @@ eng::Co Nut::GoToTheNeighborBoltRoutine(Bolt* receiver) {
   const BoltManager* tables = BoltManager::Instance();
   const float jumpDuration = DurationAndRotationHandler::Instance()->jumpDuration;
 
-  Bolt* giver = activeBolt;
-  giver->RemoveNut(this);
-  const int leavingPlace = PlaceRow(giver->activeNutsCount, giver->maxCount);
-  const float shaftTop = giver->topPointEulerYValue;
-  oldDuration = TimingEntry(tables->durationList, leavingPlace, "durationList");
-  oldRotation = TimingEntry(tables->rotationValueList, leavingPlace, "rotationValueList");
-  indexTopDuration = leavingPlace;
-  durationTop = TimingEntry(tables->durationTopReverseList, leavingPlace, "durationTopReverseList");
-
+  const float shaftTop = LeaveBolt();
   activeBolt = receiver;
   const int below = receiver->activeNutsCount;
   indexDuration = PlaceRow(below, receiver->maxCount);
@@ -49,19 +65,7 @@ eng::Co Nut::GoToTheNeighborBoltRoutine(Bolt* receiver) {
   rotationValue = TimingEntry(tables->rotationValueList, indexDuration, "rotationValueList");
   receiver->AddNut(this, false, false, true);
 
-  // Unscrew to the giver's shaft top, then hop over to the receiver's.
-  objectRotator->StartRotation(1, -oldRotation, oldDuration, true);
-  const eng::Vec3 here = transform()->LocalPosition();
-  eng::tween::LocalMove(transform(), {here.x, shaftTop, here.z}, oldDuration)
-      .SetEase(eng::Ease::Linear)
-      .OnComplete([this, receiver, jumpDuration] {
-        transform()->SetParent(receiver->transform(), true);
-        const float z = transform()->LocalEulerAngles().z;
-        eng::tween::LocalRotate(transform(), {0, 0, z + 180}, jumpDuration).SetEase(eng::Ease::Linear);
-        eng::tween::LocalJump(transform(), {0, receiver->topPointEulerYValue, 0}, 0.2f, 1, jumpDuration)
-            .SetEase(eng::Ease::Linear)
-            .OnComplete(PlayLanding);
-      });
+  HopOnto(receiver, shaftTop, receiver->topPointEulerYValue, jumpDuration);
   co_await eng::Wait{oldDuration + jumpDuration};
   co_await eng::Wait{0.05};
 

@@ -9,19 +9,12 @@
 #include "game/board/object_rotator.h"
 #include "game/board/shaft_places.h"
 #include "game/board/timing_table.h"
-#include "game/services/audio_manager.h"
-#include "game/services/haptic_manager.h"
 #include "game/services/remote_manager.h"
 
 namespace cv {
 namespace {
 
 constexpr double kPauseAtTopSeconds = 0.05;
-
-void ClickHome() {
-  if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayLight();
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayNutClick();
-}
 
 }  // namespace
 
@@ -46,7 +39,7 @@ eng::Co Nut::GoToTheBoltRoutine(Bolt* target) {
   transform()->SetParent(bolt->transform());
   eng::tween::LocalMove(transform(), {0, bolt->topPointEulerYValue, 0}, durationTop)
       .SetEase(eng::Ease::Linear)
-      .OnComplete(ClickHome);
+      .OnComplete(PlayLanding);
   eng::tween::LocalRotate(transform(), eng::Vec3(0), durationTop).SetEase(eng::Ease::Linear);
   co_await eng::Wait{durationTop};
   co_await eng::Wait{kPauseAtTopSeconds};

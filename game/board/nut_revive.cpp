@@ -1,6 +1,5 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
-#include "game/board/bolt.h"
 #include "game/board/bolt_manager.h"
 #include "game/board/duration_and_rotation_handler.h"
 #include "game/board/nut.h"
@@ -8,18 +7,8 @@
 #include "game/board/shaft_places.h"
 #include "game/board/timing_table.h"
 #include "game/goals/revive_bolt.h"
-#include "game/services/audio_manager.h"
-#include "game/services/haptic_manager.h"
 
 namespace cv {
-namespace {
-
-void PlayLanding() {
-  if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayLight();
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayNutClick();
-}
-
-}  // namespace
 
 void Nut::GoToTheReviveBolt(ReviveBolt* bolt) { StartCoroutine(GoToTheReviveBoltRoutine(bolt)); }
 
@@ -28,15 +17,8 @@ eng::Co Nut::GoToTheReviveBoltRoutine(ReviveBolt* receiver) {
   const float jumpDuration = DurationAndRotationHandler::Instance()->reviveJumpDuration;
   reviveBolt = receiver;
 
-  Bolt* giver = activeBolt;
-  giver->RemoveNut(this);
+  const float shaftTop = LeaveBolt();
   activeBolt = nullptr;  // the nut leaves the board for good
-  const int leavingPlace = PlaceRow(giver->activeNutsCount, giver->maxCount);
-  const float shaftTop = giver->topPointEulerYValue;
-  oldDuration = TimingEntry(tables->durationList, leavingPlace, "durationList");
-  oldRotation = TimingEntry(tables->rotationValueList, leavingPlace, "rotationValueList");
-  indexTopDuration = leavingPlace;
-  durationTop = TimingEntry(tables->durationTopReverseList, leavingPlace, "durationTopReverseList");
 
   // A revive bolt reads its place directly, as a shaft of capacity 5 does.
   const int below = receiver->activeNutsCount;
@@ -46,19 +28,7 @@ eng::Co Nut::GoToTheReviveBoltRoutine(ReviveBolt* receiver) {
   rotationValue = TimingEntry(tables->rotationValueList, below, "rotationValueList");
   receiver->AddNut(this);
 
-  objectRotator->StartRotation(1, -oldRotation, oldDuration, true);
-  const eng::Vec3 here = transform()->LocalPosition();
-  eng::tween::LocalMove(transform(), {here.x, shaftTop, here.z}, oldDuration)
-      .SetEase(eng::Ease::Linear)
-      .OnComplete([this, receiver = eng::Ref<ReviveBolt>(receiver), jumpDuration] {
-        if (!receiver) return;
-        transform()->SetParent(receiver->transform(), true);
-        const float z = transform()->LocalEulerAngles().z;
-        eng::tween::LocalRotate(transform(), {0, 0, z + 180}, jumpDuration).SetEase(eng::Ease::Linear);
-        eng::tween::LocalJump(transform(), {0, receiver->topPointEulerYValue, 0}, 0.2f, 1, jumpDuration)
-            .SetEase(eng::Ease::Linear)
-            .OnComplete(PlayLanding);
-      });
+  HopOnto(receiver, shaftTop, receiver->topPointEulerYValue, jumpDuration);
   co_await eng::Wait{oldDuration + jumpDuration};
   co_await eng::Wait{0.05};
 
