@@ -8,13 +8,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/scene/art/screen_images.h"
 #include "game/scene/scene_ui.h"
 #include "game/screens/loading_manager.h"
 
 namespace cv::scene {
 namespace {
 
-constexpr int kFrames = 4;
 // The game's name over the spinner, on the sky's lighter upper half.
 constexpr float kTitleY = 330;
 constexpr float kTitleFontSize = 150;
@@ -40,7 +40,8 @@ LoadingManager* BuildLoadingOverlay() {
   loading->waitDuration = 0.2f;
   loading->duration = 0.1f;
   loading->forCount = 2;
-  for (int i = 0; i < kFrames; ++i) loading->sprites.push_back(NewSprite("loading_frame_" + std::to_string(i)));
+  for (int i = 0; i < art::kLoadingFrameCount; ++i)
+    loading->sprites.push_back(NewSprite("loading_frame_" + std::to_string(i)));
 
   // The backdrop catches every tap while the overlay stands.
   eng::RectTransform* backdrop = NewFullRect("LoadingManager.backdrop", canvas->transform());

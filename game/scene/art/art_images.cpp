@@ -20,9 +20,6 @@ constexpr int kPanelRadius = 32;
 constexpr int kParticleSize = 64;
 constexpr int kMarkSize = 128;
 
-// The loading overlay's spinner turns through this many frames.
-constexpr int kLoadingFrames = 4;
-
 std::optional<int> WholeNumber(std::string_view text) {
   int value = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -98,7 +95,7 @@ void AddScreens(eng::ImageLibrary& library) {
   library.AddFamily("loading_frame_", [](std::string_view rest) -> std::optional<eng::Bitmap> {
     const std::optional<int> frame = WholeNumber(rest);
     if (!frame) return std::nullopt;
-    return LoadingFrame(*frame, kLoadingFrames, kIconSize);
+    return LoadingFrame(*frame, kLoadingFrameCount, kIconSize);
   });
 }
 

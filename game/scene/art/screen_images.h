@@ -19,6 +19,9 @@ eng::Bitmap HardLevelMarker(int size);
 eng::Bitmap MapPathLine();
 // The green raised play button, nine-sliced, for white text on it.
 eng::Bitmap PlayButton(int cornerRadius);
+// The loading spinner turns through this many frames, loading_frame_0 on;
+// the overlay plays them all.
+inline constexpr int kLoadingFrameCount = 4;
 // Frame `frame` of `count` of the loading spinner: a ring of dots with a
 // bright one going round.
 eng::Bitmap LoadingFrame(int frame, int count, int size);
