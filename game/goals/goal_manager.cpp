@@ -16,6 +16,7 @@
 #include "game/board/touch_handler.h"
 #include "game/boosters/booster_manager_ui.h"
 #include "game/goals/congrat_bar_manager.h"
+#include "game/goals/goal_bar_fill.h"
 #include "game/goals/goal_nut.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_design_data.h"
@@ -34,13 +35,7 @@ constexpr double kStartCheckDelay = 1.5;
 constexpr double kEntranceDelay = 1.25;
 constexpr double kEntranceSeconds = 0.25;
 const eng::Vec3 kPanelPose{0.0f, 4.725f, 4.706f};
-constexpr float kEmptyFill = 0.2f;
-constexpr float kFullFill = 1.0f;
-// The bar counts as full from here, as the congratulation bar does.
-constexpr float kFullFillThreshold = 0.98f;
 constexpr double kBarStepSeconds = 0.35;
-// The fill per completed bolt is written per five nuts.
-constexpr float kNutsPerStep = 5.0f;
 
 eng::Prefs& Prefs() { return eng::Engine::Current().GetPrefs(); }
 
@@ -133,7 +128,7 @@ void GoalManager::SetRainbowNut(GoalNut* nut, int index, int rainbowCount) {
   rainbowTotal = rainbowCount + GoalIncrease();
   ShowNumber(totalValueTxt, "/" + std::to_string(rainbowTotal));
   // A goal of nothing has no steps; the start check then wins the level.
-  currentIncreaseFilledValue = rainbowTotal > 0 ? 0.8f / (static_cast<float>(rainbowTotal) / kNutsPerStep) : 0.0f;
+  currentIncreaseFilledValue = rainbowTotal > 0 ? BarFillPerStep(rainbowTotal) : 0.0f;
 
   // A count saved while another level id played this level number is not ours.
   SavedLevelGuard::ClaimForBuiltLevel();
@@ -154,9 +149,7 @@ void GoalManager::SetRainbowNut(GoalNut* nut, int index, int rainbowCount) {
     congrat->CalculateBar();
   }
   currentFilledValue =
-      rainbowTotal > 0
-          ? currentIncreaseFilledValue * (static_cast<float>(currentRainbowCount) / kNutsPerStep) + kEmptyFill
-          : kFullFill;
+      rainbowTotal > 0 ? BarFillFor(currentIncreaseFilledValue, currentRainbowCount) + kBarEmptyFill : kBarFullFill;
   SetFill(filledParent, currentFilledValue);
 }
 
@@ -232,13 +225,12 @@ void GoalManager::GoalControl(int id, int boltMaxCount) {
 }
 
 void GoalManager::SetBarFilled(int collectedNuts) {
-  if (nextFilledValue >= kFullFillThreshold) return;
+  if (nextFilledValue >= kBarFullThreshold) return;
   barFilledTween.Kill();
   textIncreaseTween.Kill();
 
   const float from = currentFilledValue;
-  const float to =
-      std::min(kFullFill, from + currentIncreaseFilledValue * (static_cast<float>(collectedNuts) / kNutsPerStep));
+  const float to = std::min(kBarFullFill, from + BarFillFor(currentIncreaseFilledValue, collectedNuts));
   eng::Ref<eng::GameObject> fill = filledParent ? filledParent->gameObject() : nullptr;
   barFilledTween = eng::tween::To(from, to, kBarStepSeconds, [fill](float v) {
                      if (fill) SetFill(fill->transform(), v);
