@@ -116,17 +116,20 @@ eng::ScreenInfo DesktopWindow::Screen() const {
   return screen;
 }
 
+void DesktopWindow::TellPointer() const {
+  if (events_.pointer) events_.pointer(pressed_, ScreenFromWindow(Metrics(), cursor_));
+}
+
 void DesktopWindow::OnCursor(double x, double y) {
   cursor_ = {static_cast<float>(x), static_cast<float>(y)};
-  if (events_.pointer) events_.pointer(pressed_, ScreenFromWindow(Metrics(), cursor_));
+  TellPointer();
 }
 
 void DesktopWindow::OnButton(bool pressed) {
   pressed_ = pressed;
   double x = 0, y = 0;
   glfwGetCursorPos(window_, &x, &y);
-  cursor_ = {static_cast<float>(x), static_cast<float>(y)};
-  if (events_.pointer) events_.pointer(pressed_, ScreenFromWindow(Metrics(), cursor_));
+  OnCursor(x, y);
 }
 
 void DesktopWindow::MovePointer(eng::Vec2 screenPoint) {
@@ -136,7 +139,7 @@ void DesktopWindow::MovePointer(eng::Vec2 screenPoint) {
 
 void DesktopWindow::PressPointer(bool pressed) {
   pressed_ = pressed;
-  if (events_.pointer) events_.pointer(pressed_, ScreenFromWindow(Metrics(), cursor_));
+  TellPointer();
 }
 
 }  // namespace desktop

@@ -58,6 +58,8 @@ class DesktopWindow {
 
  private:
   explicit DesktopWindow(GLFWwindow* window);
+  // Hands the owner the pointer as it stands.
+  void TellPointer() const;
   void OnCursor(double x, double y);
   void OnButton(bool pressed);
 
