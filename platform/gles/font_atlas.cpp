@@ -157,4 +157,16 @@ GLuint FontAtlas::Texture() {
   return texture_;
 }
 
+std::vector<GlyphQuad> GlyphQuads(std::string_view text, FontAtlas& font, float fontSize, const eng::UiRect& rect,
+                                  eng::TextAlignment alignment) {
+  const std::vector<PlacedGlyph> placed = LayOutText(text, font, fontSize, rect, alignment);
+  std::vector<GlyphQuad> quads;
+  for (const PlacedGlyph& p : placed) {
+    const FontAtlas::Glyph& glyph = font.Get(p.codepoint);
+    if (glyph.visible)
+      quads.push_back({p.pen + glyph.min * fontSize, p.pen + glyph.max * fontSize, glyph.uvMin, glyph.uvMax});
+  }
+  return quads;
+}
+
 }  // namespace gles

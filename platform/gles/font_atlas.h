@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -57,5 +58,17 @@ class FontAtlas final : public FontMetrics {
   int dirtyFrom_ = 0, dirtyTo_ = 0;  // rows to upload, [from, to)
   GLuint texture_ = 0;
 };
+
+// A visible glyph of a laid-out text: its quad in the text's own space, y
+// up, and where it lies in the atlas.
+struct GlyphQuad {
+  eng::Vec2 min{0}, max{0};
+  eng::Vec2 uvMin{0}, uvMax{0};
+};
+
+// Lays the text out (see LayOutText) and gives the quads of its visible
+// glyphs, baked first, so the atlas's Texture() holds them all.
+std::vector<GlyphQuad> GlyphQuads(std::string_view text, FontAtlas& font, float fontSize, const eng::UiRect& rect,
+                                  eng::TextAlignment alignment);
 
 }  // namespace gles

@@ -87,15 +87,10 @@ void AddText(const eng::Text& text, float alpha, QuadBatch& batch, FontAtlas& fo
   const eng::UiRect local = rect->Rect();
   const eng::UiFrame frame = rect->LocalToScreen();
   const eng::Vec4 color = DisplayColor(text.color, alpha);
-  const float size = text.fontSize;
-  const std::vector<PlacedGlyph> glyphs = LayOutText(text.text, font, size, local, text.alignment);
-  // Bakes any new glyphs first, so the atlas goes up once for the text.
-  for (const PlacedGlyph& placed : glyphs) font.Get(placed.codepoint);
+  const std::vector<GlyphQuad> glyphs = GlyphQuads(text.text, font, text.fontSize, local, text.alignment);
   const GLuint atlas = font.Texture();
-  for (const PlacedGlyph& placed : glyphs) {
-    const FontAtlas::Glyph& glyph = font.Get(placed.codepoint);
-    if (!glyph.visible) continue;
-    const Piece piece{placed.pen + glyph.min * size, placed.pen + glyph.max * size, glyph.uvMin, glyph.uvMax};
+  for (const GlyphQuad& glyph : glyphs) {
+    const Piece piece{glyph.min, glyph.max, glyph.uvMin, glyph.uvMax};
     batch.Add(atlas, Corners(frame, local, piece, color, eng::Vec4(0), 1));
   }
 }

@@ -42,15 +42,12 @@ constexpr float kWorldUnitsPerFontUnit = 0.1f;
 
 void AddText(const eng::Text& text, QuadBatch& batch, FontAtlas& font) {
   const float size = text.fontSize * kWorldUnitsPerFontUnit;
-  const std::vector<PlacedGlyph> glyphs = LayOutText(text.text, font, size, {}, text.alignment);
-  for (const PlacedGlyph& placed : glyphs) font.Get(placed.codepoint);
+  const std::vector<GlyphQuad> glyphs = GlyphQuads(text.text, font, size, {}, text.alignment);
   const GLuint atlas = font.Texture();
   const eng::Mat4 model = text.transform()->LocalToWorldMatrix();
   const eng::Vec4 color = DisplayColor(text.color);
-  for (const PlacedGlyph& placed : glyphs) {
-    const FontAtlas::Glyph& glyph = font.Get(placed.codepoint);
-    if (!glyph.visible) continue;
-    const eng::Vec2 low = placed.pen + glyph.min * size, high = placed.pen + glyph.max * size;
+  for (const GlyphQuad& glyph : glyphs) {
+    const eng::Vec2 low = glyph.min, high = glyph.max;
     const auto at = [&](float x, float y) { return eng::Vec3(model * eng::Vec4(x, y, 0, 1)); };
     const eng::Vec2 uv[4] = {glyph.uvMin, {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}};
     const eng::Vec3 corners[4] = {at(low.x, low.y), at(low.x, high.y), at(high.x, high.y), at(high.x, low.y)};
