@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "game/goals/combo.h"
 #include "game/goals/combo_manager.h"
+#include "game/scene/art/sprite_images.h"
 #include "game/scene/scene_ui.h"
 
 namespace cv::scene {
@@ -23,7 +24,7 @@ Combo* BuildCombo(eng::Transform* parent, int i, const char* imageId) {
   // delayed close running.
   eng::GameObject* sprite = eng::NewGameObject(name + ".spriteRenderer", object->transform());
   combo->spriteRenderer = sprite->AddComponent<eng::SpriteRenderer>();
-  combo->spriteRenderer->sprite = NewSprite(imageId, {512, 192});
+  combo->spriteRenderer->sprite = NewSprite(imageId, {art::kPraiseImageWidth, art::kPraiseImageHeight});
   combo->spriteRenderer->color.a = 0;
   combo->spriteRenderer->sortingOrder = kPraiseSortingOrder;
   sprite->transform()->SetLocalScale(eng::Vec3(0.0f));

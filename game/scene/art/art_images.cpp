@@ -119,7 +119,9 @@ void AddGoalPanel(eng::ImageLibrary& library) {
 void AddSprites(eng::ImageLibrary& library) {
   library.Add("hand", [] { return HandSprite(kIconSize); });
   for (const Praise& praise : kPraise)
-    library.Add(praise.id, [praise] { return PraiseSprite(praise.word, praise.top, praise.bottom, 512, 192); });
+    library.Add(praise.id, [praise] {
+      return PraiseSprite(praise.word, praise.top, praise.bottom, kPraiseImageWidth, kPraiseImageHeight);
+    });
   library.Add("particle_dot", [] { return SoftDotParticle(kParticleSize); });
   library.Add("particle_sparkle", [] { return SparkleParticle(kParticleSize); });
   library.Add("particle_confetti", [] { return ConfettiParticle(kParticleSize); });

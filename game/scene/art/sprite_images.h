@@ -11,7 +11,10 @@ namespace cv::art {
 eng::Bitmap HandSprite(int size);
 
 // A praise word for a combo, in raised lettering between two inks (top to
-// bottom), in a `width` x `height` image.
+// bottom), in a `width` x `height` image. The game's praise images are all
+// of the size below; their sprites are made to match it.
+inline constexpr int kPraiseImageWidth = 512;
+inline constexpr int kPraiseImageHeight = 192;
 eng::Bitmap PraiseSprite(std::string_view word, Ink top, Ink bottom, int width, int height);
 
 // Particles, in white so each particle's colour tints them.
