@@ -131,9 +131,7 @@ void TouchHandler::Accept() {
   Bolt* bolt = bolts->activeBolt;
   FailureManager::Instance()->RemoveNutControl(stack);
   stack->GoToTheBolt(bolt);
-  NutControlManager* spawner = NutControlManager::Instance();
-  spawner->numberOfSpawn -= 1;
-  if (spawner->numberOfSpawn <= 0) spawner->Spawner();
+  NutControlManager::Instance()->SpawnerControl();
 
   currentNutControl = nullptr;
   if (Hexa* cell = stack->nuts->currentHexa ? stack->nuts->currentHexa : bolt->currentHexa) {
