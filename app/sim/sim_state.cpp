@@ -1,11 +1,11 @@
 #include "app/sim/sim_state.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/sim/state_hash.h"
 #include "engine/app/app_host.h"
 #include "engine/app/engine.h"
+#include "engine/core/decimal_text.h"
 #include "engine/prefs/prefs.h"
 #include "game/app/game_automation.h"
 
@@ -13,19 +13,11 @@ namespace sim {
 namespace {
 
 // 0.1f printed as a double would be 0.10000000149011612.
-double ShortestDecimal(float value) {
-  char text[32];
-  for (int digits = 1; digits < 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) return std::strtod(text, nullptr);
-  }
-  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-  return std::strtod(text, nullptr);
-}
+double ShortestDecimalValue(float value) { return std::strtod(eng::ShortestDecimal(value).c_str(), nullptr); }
 
 nlohmann::json PrefAsJson(const eng::PrefValue& value) {
   if (const auto* i = std::get_if<int32_t>(&value)) return *i;
-  if (const auto* f = std::get_if<float>(&value)) return ShortestDecimal(*f);
+  if (const auto* f = std::get_if<float>(&value)) return ShortestDecimalValue(*f);
   return std::get<std::string>(value);
 }
 
