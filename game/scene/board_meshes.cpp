@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "engine/app/engine.h"
 #include "game/scene/art/board_piece_meshes.h"
@@ -10,7 +11,7 @@
 namespace cv {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 struct MeshBuilder {
   eng::Mesh mesh;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/scene/art/mesh_builder.h"
 #include "game/scene/art/solid_shapes.h"
@@ -9,7 +10,7 @@
 namespace cv::art {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // The rounded tip's height over the thread's end.
 float TipHeight(float radius) { return radius * 0.7f; }

@@ -1,6 +1,7 @@
 #include "game/scene/art/goal_images.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "game/scene/art/emboss.h"
 #include "game/scene/art/painter.h"
@@ -12,7 +13,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Ink kPanelBlue = Ink::Hex(0x2B3A78);
 constexpr Ink kGold = Ink::Hex(0xFFB72B);
 constexpr Ink kTrough = Ink::Hex(0xDDE4F2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace cv::art {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using eng::Vec2;
 using Line = std::vector<Vec2>;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLetterHeight = 6;
 constexpr float kGap = 1.0f;  // between letters, beyond their strokes
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace cv::art {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 Vec3 Radial(float degrees) {
   const float a = degrees * kPi / 180.0f;

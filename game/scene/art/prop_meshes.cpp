@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
 
 #include "game/scene/art/board_piece_meshes.h"
 #include "game/scene/art/mesh_builder.h"
@@ -12,7 +13,7 @@ namespace {
 
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 eng::Mat4 At(Vec3 position, float degreesAboutY = 0, Vec3 axis = {0, 1, 0}) {
   return glm::rotate(glm::translate(eng::Mat4(1), position), glm::radians(degreesAboutY), axis);

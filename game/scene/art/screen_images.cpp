@@ -1,6 +1,7 @@
 #include "game/scene/art/screen_images.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "game/scene/art/emboss.h"
 #include "game/scene/art/painter.h"
@@ -10,7 +11,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Ink kSkyTop = Ink::Hex(0x7CC4FF);
 constexpr Ink kSkyBottom = Ink::Hex(0x3F62D9);
 

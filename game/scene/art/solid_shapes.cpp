@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace cv::art {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Where a rounded box's faces are cut along one axis: finely across each
 // rounded edge (inner to half), in one step across the flat middle.

@@ -1,6 +1,7 @@
 #include "game/scene/art/symbol_images.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "game/scene/art/painter.h"
@@ -14,7 +15,7 @@ using eng::Vec2;
 Shape Question(Vec2 c, float r) {
   std::vector<Vec2> hook;
   for (int i = 0; i <= 10; ++i) {
-    const float a = 3.14159265f * (1.0f - 1.25f * static_cast<float>(i) / 10.0f);
+    const float a = std::numbers::pi_v<float> * (1.0f - 1.25f * static_cast<float>(i) / 10.0f);
     hook.push_back(c + Vec2(0, r * 0.35f) + r * 0.45f * Vec2(std::cos(a), std::sin(a)));
   }
   hook.push_back(c + Vec2(0, -r * 0.25f));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/scene/art/painter.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 Ink Hue(float h) {
   const auto channel = [h](float shift) { return 0.6f + 0.4f * std::cos(2 * kPi * (h + shift)); };

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace cv::sounds {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 // Every event fades in over at least this long: a level that jumps from
 // silence is heard as a click.
 constexpr float kEdgeSeconds = 0.003f;

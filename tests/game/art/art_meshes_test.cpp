@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "game/scene/art/board_piece_meshes.h"
@@ -13,7 +14,7 @@ namespace {
 
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // The volume a closed mesh encloses, by the divergence theorem: positive
 // only when its triangles face outwards.
