@@ -81,6 +81,11 @@ class Bolt : public eng::Component {
   // Board model.
   BoltData* GetData() const { return data; }
   bool IsFull() const { return activeNutsCount >= maxCount; }
+  // Whether a whole stack of `nutCount` nuts may go on: in the first mode an
+  // empty bolt of that capacity, in the second any bolt with that much room.
+  bool HasRoomFor(int nutCount, bool secondMode) const {
+    return secondMode ? maxCount - activeNutsCount >= nutCount : !isItFull && maxCount >= nutCount;
+  }
   void ChangeMat(bool isDefaultMaterial);
   void ColliderOnOrOff(bool on);
   void SetKeyModel();

@@ -33,7 +33,7 @@ bool FailureManager::MaxControlForFailure() {
   for (const Bolt* bolt : PlayableBolts()) {
     if (bolt->isItContinuous) return false;
     for (const NutControl* stack : nutControls)
-      if (!bolt->isItFull && bolt->maxCount >= SizeOf(stack)) return false;
+      if (bolt->HasRoomFor(SizeOf(stack), false)) return false;
   }
   Failure();
   isItFailureLevel = true;
@@ -45,7 +45,7 @@ bool FailureManager::FailedControlForSecondMode() {
   for (const Bolt* bolt : PlayableBolts()) {
     if (bolt->isItContinuous) return false;
     for (const NutControl* stack : nutControls)
-      if (bolt->maxCount - bolt->activeNutsCount >= SizeOf(stack)) return false;
+      if (bolt->HasRoomFor(SizeOf(stack), true)) return false;
   }
   isItFailureLevel = true;
   Failure();

@@ -65,7 +65,7 @@ bool Nuts::IsBeingDragged() const {
 void Nuts::EnterFirstMode(Hexa* cell) {
   const Bolt* bolt = cell->activeBolt;
   if (bolt->isItFull || cell->isItActive) return;
-  if (bolt->maxCount >= nutCount)
+  if (bolt->HasRoomFor(nutCount, false))
     Highlight(cell);
   else if (!cell->isRed)
     MarkRed(cell);
@@ -77,7 +77,7 @@ void Nuts::EnterSecondMode(Hexa* cell) {
   if (cell->isItActive) return;
   if (bolt->maxCount < nutCount) {
     if (!cell->isRed) MarkRed(cell);
-  } else if (bolt->maxCount - bolt->activeNutsCount >= nutCount) {
+  } else if (bolt->HasRoomFor(nutCount, true)) {
     Highlight(cell);
   }
 }

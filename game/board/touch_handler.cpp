@@ -61,11 +61,7 @@ void TouchHandler::PlayAction() {
   if (isDragging && eng::Input::GetPointer() && currentNutControl) DragStep();
   if (eng::Input::GetPointerUp() && isDragging) {
     isDragging = false;
-    if (!currentNutControl) return;
-    if (Remote() && Remote()->secondMode)
-      ReleaseSecondMode();
-    else
-      ReleaseFirstMode();
+    if (currentNutControl) Release(Remote() && Remote()->secondMode);
   }
 }
 
@@ -107,19 +103,9 @@ void TouchHandler::DragStep() {
   stack->SetPosition({p.x + offset.x, stack->Position().y, p.z + offset.z});
 }
 
-void TouchHandler::ReleaseFirstMode() {
+void TouchHandler::Release(bool secondMode) {
   const Bolt* bolt = DropTarget();
-  const int nutCount = currentNutControl->nuts->nutCount;
-  if (bolt && !bolt->isItFull && !bolt->isItContinuous && bolt->maxCount >= nutCount)
-    Accept();
-  else
-    GoBackAndLetGo(kGoBackSeconds);
-}
-
-void TouchHandler::ReleaseSecondMode() {
-  const Bolt* bolt = DropTarget();
-  const int nutCount = currentNutControl->nuts->nutCount;
-  if (bolt && !bolt->isItContinuous && bolt->maxCount >= nutCount && bolt->maxCount - bolt->activeNutsCount >= nutCount)
+  if (bolt && !bolt->isItContinuous && bolt->HasRoomFor(currentNutControl->nuts->nutCount, secondMode))
     Accept();
   else
     GoBackAndLetGo(kGoBackSeconds);

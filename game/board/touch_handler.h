@@ -44,8 +44,7 @@ class TouchHandler : public eng::Singleton<TouchHandler> {
   void PlayAction();
   void PickUp();
   void DragStep();
-  void ReleaseFirstMode();
-  void ReleaseSecondMode();
+  void Release(bool secondMode);
   void Accept();
   // The bolt of the highlighted cell, or null.
   Bolt* DropTarget() const;
