@@ -69,26 +69,27 @@ void AnnounceLevel(LevelController* controller) {
 }
 }  // namespace
 
-LevelController* LevelEditor::Generate(const std::string& levelJSON) {
-  const std::unique_ptr<LevelJsonData> level = ReadPlayableLevel(levelJSON);
+LevelController* LevelEditor::Build(const std::string& levelText) {
+  const std::unique_ptr<LevelJsonData> level = ReadPlayableLevel(levelText);
   if (!level) return nullptr;
   eng::GameObject* root = eng::NewGameObject("Level");
   Generate(*level, root);
   auto* controller = root->AddComponent<LevelController>();
   controller->level_id = level->level_id;
-  controller->export_name = "Level " + std::to_string(level->level_id);
+  return controller;
+}
+
+LevelController* LevelEditor::Generate(const std::string& levelJSON) {
+  LevelController* controller = Build(levelJSON);
+  if (!controller) return nullptr;
+  controller->export_name = "Level " + std::to_string(controller->level_id);
   AnnounceLevel(controller);
   return controller;
 }
 
 LevelController* LevelEditor::GenerateSelected() {
-  const std::unique_ptr<LevelJsonData> level = ReadPlayableLevel(levelJson);
-  if (!level) return nullptr;
-  eng::GameObject* root = eng::NewGameObject("Level");
-  Generate(*level, root);
-  auto* controller = root->AddComponent<LevelController>();
-  controller->default_save_path = SavePath;
-  controller->level_id = level->level_id;
+  LevelController* controller = Build(levelJson);
+  if (controller) controller->default_save_path = SavePath;
   return controller;
 }
 

@@ -31,6 +31,11 @@ class LevelEditor : public eng::Component {
   // Copies the first template of each record's objectId under parentObj and
   // applies the record; records with no template are skipped.
   void Generate(const LevelJsonData& jsonData, eng::GameObject* parentObj);
+
+ private:
+  // A new "Level" object holding the level's objects and its controller;
+  // null when the text is not a playable level.
+  LevelController* Build(const std::string& levelText);
 };
 
 }  // namespace cv
