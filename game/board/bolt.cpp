@@ -35,6 +35,16 @@ void SetShown(eng::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
 }
 
+// Whether a special cell the level marks (`enabled`) is closed at the start.
+// One opened earlier in this level's play stays open: its mark is cleared.
+template <class Cell>
+bool StartsClosed(bool& enabled, const Cell* cell, int prefsId) {
+  if (!enabled) return false;
+  if (cell->GetLockPrefsState(prefsId) != 1) return true;
+  enabled = false;
+  return false;
+}
+
 }  // namespace
 
 void Bolt::Awake() {
@@ -159,12 +169,7 @@ void Bolt::CloseCell(eng::Component* closedLook) {
 }
 
 void Bolt::LockSystemControl() {
-  LockSystemBolt& lock = data->boltLockSystem;
-  if (!lock.enableLock) return;
-  if (lockSystemForBolt->GetLockPrefsState(data->prefsId) == 1) {
-    lock.enableLock = false;
-    return;
-  }
+  if (!StartsClosed(data->boltLockSystem.enableLock, lockSystemForBolt, data->prefsId)) return;
   lockSystemForBolt->Set(this);
   CloseCell(lockSystemForBolt);
   GiveKeyToCarrier();
@@ -184,35 +189,20 @@ void Bolt::GiveKeyToCarrier() {
 }
 
 void Bolt::RewardedSystemControl() {
-  BoltRwSystem& adCell = data->boltRwSystem;
-  if (!adCell.enableRw) return;
-  if (boltRwSystem->GetLockPrefsState(data->prefsId) == 1) {
-    adCell.enableRw = false;
-    return;
-  }
+  if (!StartsClosed(data->boltRwSystem.enableRw, boltRwSystem, data->prefsId)) return;
   boltRwSystem->Set(this);
   CloseCell(boltRwSystem);
 }
 
 void Bolt::TargetSystemControl() {
-  BoltTargetSystemControl& target = data->boltTargetSystemControl;
-  if (!target.enableTarget) return;
-  if (boltTargetSystem->GetLockPrefsState(data->prefsId) == 1) {
-    target.enableTarget = false;
-    return;
-  }
+  if (!StartsClosed(data->boltTargetSystemControl.enableTarget, boltTargetSystem, data->prefsId)) return;
   boltTargetSystem->Set(this);
   CloseCell(boltTargetSystem);
   BoltManager::Instance()->targetBolts.push_back(this);
 }
 
 void Bolt::CoinSystemControl() {
-  BoltCoinSystemControl& coinCell = data->boltCoinSystemControl;
-  if (!coinCell.enableCoinBolt) return;
-  if (boltCoinSystem->GetLockPrefsState(data->prefsId) == 1) {
-    coinCell.enableCoinBolt = false;
-    return;
-  }
+  if (!StartsClosed(data->boltCoinSystemControl.enableCoinBolt, boltCoinSystem, data->prefsId)) return;
   if (TouchHandler* touch = TouchHandler::Instance(); touch && touch->rwTouchHandler)
     touch->rwTouchHandler->EnabledRwTouchHandler();
   boltCoinSystem->Set(this);
