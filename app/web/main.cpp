@@ -43,7 +43,7 @@ const char* Keep(std::string text) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* corvalle_state_json() {
-  return Keep(sim::DescribeState(platform->GetEngine(), platform->SecondsSinceLaunch()).dump());
+  return Keep(sim::StateLine(sim::DescribeState(platform->GetEngine(), platform->SecondsSinceLaunch())));
 }
 
 EMSCRIPTEN_KEEPALIVE int corvalle_frames_drawn() { return static_cast<int>(platform->FramesDrawn()); }
