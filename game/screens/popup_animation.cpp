@@ -22,13 +22,13 @@ eng::Tween InOutBackScale(eng::Transform* target, float to, double seconds) {
 
 }  // namespace
 
-void PopupAnimation::Attach(const Parts& parts) {
-  parts_ = parts;
-  owner_ = parts.owner;
+void PopupAnimation::Attach(const Pieces& pieces) {
+  pieces_ = pieces;
+  owner_ = pieces.owner;
 }
 
 eng::Transform* PopupAnimation::Panel() const {
-  if (parts_.panel) return parts_.panel;
+  if (pieces_.panel) return pieces_.panel;
   eng::Component* owner = owner_.get();
   return owner ? owner->transform() : nullptr;
 }
@@ -44,7 +44,7 @@ void PopupAnimation::Open(float dimAlpha, std::function<void()> onFadedIn) {
   KillTweens();
   shown_ = true;
   owner->gameObject()->SetActive(true);
-  if (parts_.canvasGroup) parts_.canvasGroup->interactable = true;
+  if (pieces_.canvasGroup) pieces_.canvasGroup->interactable = true;
   HideExitButton();
   if (PopUpManager* popups = PopUpManager::Instance()) popups->OpenBg(dimAlpha);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayPopUpOpen();
@@ -56,26 +56,26 @@ void PopupAnimation::Open(float dimAlpha, std::function<void()> onFadedIn) {
                .AppendCallback([this, owner = owner_] {
                  if (owner) ScheduleExitButton();
                });
-  if (!parts_.canvasGroup) {
+  if (!pieces_.canvasGroup) {
     if (onFadedIn) onFadedIn();
     return;
   }
-  fade_ = eng::tween::Fade(parts_.canvasGroup, 1.0f, 0.2).SetEase(eng::Ease::Linear);
+  fade_ = eng::tween::Fade(pieces_.canvasGroup, 1.0f, 0.2).SetEase(eng::Ease::Linear);
   if (onFadedIn) fade_.OnComplete(std::move(onFadedIn));
 }
 
 void PopupAnimation::ScheduleExitButton() {
-  if (!parts_.exitBtn || !parts_.exitBtnDelay) return;
-  if (*parts_.exitBtnDelay <= 0) {
+  if (!pieces_.exitBtn || !pieces_.exitBtnDelay) return;
+  if (*pieces_.exitBtnDelay <= 0) {
     RevealExitButton();
     return;
   }
   if (eng::Component* owner = owner_.get())
-    owner->Invoke(kRevealCall, *parts_.exitBtnDelay, [this] { RevealExitButton(); });
+    owner->Invoke(kRevealCall, *pieces_.exitBtnDelay, [this] { RevealExitButton(); });
 }
 
 void PopupAnimation::RevealExitButton() {
-  eng::Button* button = parts_.exitBtn;
+  eng::Button* button = pieces_.exitBtn;
   if (!button) return;
   button->interactable = true;
   button->gameObject()->SetActive(true);
@@ -89,15 +89,15 @@ void PopupAnimation::RevealExitButton() {
 void PopupAnimation::HideExitButton() {
   if (eng::Component* owner = owner_.get()) owner->CancelInvoke(kRevealCall);
   exitPop_.Kill();
-  if (!parts_.exitBtn) return;
-  parts_.exitBtn->interactable = false;
-  parts_.exitBtn->gameObject()->SetActive(false);
+  if (!pieces_.exitBtn) return;
+  pieces_.exitBtn->interactable = false;
+  pieces_.exitBtn->gameObject()->SetActive(false);
 }
 
 bool PopupAnimation::Close(bool touchFree, std::function<void()> onClosed) {
   if (!shown_ || !owner_) return false;
   shown_ = false;
-  if (parts_.canvasGroup) parts_.canvasGroup->interactable = false;
+  if (pieces_.canvasGroup) pieces_.canvasGroup->interactable = false;
   if (PopUpManager* popups = PopUpManager::Instance()) popups->CloseBg(touchFree);
   HideExitButton();
   KillTweens();
@@ -110,11 +110,11 @@ bool PopupAnimation::Close(bool touchFree, std::function<void()> onClosed) {
     owner->gameObject()->SetActive(false);
     if (onClosed) onClosed();
   };
-  if (!parts_.canvasGroup) {
+  if (!pieces_.canvasGroup) {
     finish();
     return true;
   }
-  fade_ = eng::tween::Fade(parts_.canvasGroup, 0.0f, 0.25).SetEase(eng::Ease::Linear).OnComplete(std::move(finish));
+  fade_ = eng::tween::Fade(pieces_.canvasGroup, 0.0f, 0.25).SetEase(eng::Ease::Linear).OnComplete(std::move(finish));
   return true;
 }
 

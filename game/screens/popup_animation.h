@@ -38,7 +38,7 @@ namespace cv {
 //   };
 class PopupAnimation {
  public:
-  struct Parts {
+  struct Pieces {
     eng::Component* owner = nullptr;          // the popup: schedules "OpenExtBtn"; its object is deactivated
     eng::Transform* panel = nullptr;          // scaled; the owner's own transform when null
     eng::CanvasGroup* canvasGroup = nullptr;  // faded, and locked while closing
@@ -48,7 +48,7 @@ class PopupAnimation {
     std::optional<double> exitBtnDelay;
   };
 
-  void Attach(const Parts& parts);
+  void Attach(const Pieces& pieces);
 
   // Activates the popup and plays the opening over the dimmer at `dimAlpha`.
   // `onFadedIn` runs when the fade-in ends.
@@ -70,7 +70,7 @@ class PopupAnimation {
   void ScheduleExitButton();
   void HideExitButton();
 
-  Parts parts_;
+  Pieces pieces_;
   eng::Ref<eng::Component> owner_;
   eng::Sequence scale_;
   eng::Tween fade_;
